@@ -1,0 +1,85 @@
+#pragma once
+
+#include "base/Result.h"
+#include "base/Signal.h"
+#include "platform/ProcessID.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace quillo {
+
+/// Names a device while it is present. Never 0, and never reused for another device.
+using DeviceID = std::uint32_t;
+
+struct AudioDevice {
+    enum class Transport {
+        other,
+        builtIn, ///< A laptop's internal microphone.
+        bluetooth,
+        software, ///< A monitor, a filter or a combination of other devices.
+    };
+
+    DeviceID id = 0;
+    QString uid;  ///< Stays the same when the device comes back. Empty when unknown.
+    QString name; ///< Empty when unknown.
+    Transport transport = Transport::other;
+    bool isHidden = false;
+};
+
+/// A running recording from one device. Once it is destroyed its handler is not running and never runs again.
+class InputStream {
+public:
+    virtual ~InputStream() = default;
+
+    virtual double sampleRate() const = 0;
+
+    /// The device it really records from; none once that is gone.
+    virtual std::optional<DeviceID> currentDevice() const = 0;
+};
+
+/// Microphones and speakers. Every call returns in bounded time; without an answer from the system the result
+/// is empty or a failure. Main thread unless said otherwise.
+class AudioSystem {
+public:
+    /// Mono samples at the stream's rate, valid during the call. Runs on the system's audio thread and must
+    /// not block.
+    using BlockHandler = std::function<void(std::span<const float> block, double sampleRate)>;
+
+    struct OpenFailure {
+        bool isDeviceGone = false;
+        QString reason; ///< The step that failed and its status.
+    };
+
+    virtual ~AudioSystem() = default;
+
+    /// The devices that can record, in the system's order.
+    virtual std::vector<AudioDevice> inputs() = 0;
+    virtual std::optional<DeviceID> defaultInput() = 0;
+
+    /// The stream stays on this device whatever becomes the default.
+    virtual Result<std::unique_ptr<InputStream>, OpenFailure> openInput(DeviceID device,
+                                                                        BlockHandler handler) = 0;
+
+    virtual std::vector<AudioDevice> outputs() = 0;
+    virtual std::optional<DeviceID> defaultOutput() = 0;
+
+    /// None when the output is gone or has no mute control.
+    virtual std::optional<bool> isMuted(DeviceID output) = 0;
+
+    /// Whether it worked.
+    virtual bool setMuted(DeviceID output, bool muted) = 0;
+
+    /// The processes that are recording, Quillo included and volume meters left out; none when that cannot
+    /// be told. Any thread.
+    virtual std::optional<std::vector<ProcessID>> recordingProcesses() = 0;
+
+    /// The list of inputs or the default input has changed.
+    Signal<> inputsChanged;
+};
+
+} // namespace quillo

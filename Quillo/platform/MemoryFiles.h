@@ -1,0 +1,30 @@
+#pragma once
+
+#include "base/Result.h"
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace quillo {
+
+/// Memory that a library in this process can open by path, and that is no file on any disk.
+/// Destroying it overwrites the bytes with zeros and releases them.
+class MemoryFile {
+public:
+    virtual ~MemoryFile() = default;
+
+    virtual std::span<unsigned char> bytes() = 0;
+    virtual std::string path() const = 0;
+};
+
+class MemoryFiles {
+public:
+    virtual ~MemoryFiles() = default;
+
+    /// A size of zero is allowed. Any thread.
+    virtual Result<std::unique_ptr<MemoryFile>> create(std::size_t size) = 0;
+};
+
+} // namespace quillo

@@ -1,0 +1,28 @@
+# Every source file in and below the current folder.
+function(quillo_folder_sources result)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# quillo_add_library(<name> [EXCLUDE <file>...]): the current folder as the library quillo_<name>.
+function(quillo_add_library name)
+    cmake_parse_arguments(ARG "" "" EXCLUDE ${ARGN})
+    quillo_folder_sources(sources)
+    foreach(file IN LISTS ARG_EXCLUDE)
+        list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${file}")
+    endforeach()
+    add_library(quillo_${name} STATIC ${sources} CMakeLists.txt)
+    set_target_properties(quillo_${name} PROPERTIES LINKER_LANGUAGE CXX)
+    target_include_directories(quillo_${name} PUBLIC "${PROJECT_SOURCE_DIR}/Quillo")
+    target_link_libraries(quillo_${name} PUBLIC quillo_warnings quillo_sanitizers)
+endfunction()
+
+# quillo_add_tests(<name> <library>...): the current folder as the executable <name>_tests.
+function(quillo_add_tests name)
+    quillo_folder_sources(sources)
+    add_executable(${name}_tests ${sources})
+    set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/tests/bin")
+    target_link_libraries(${name}_tests PRIVATE quillo_test_main ${ARGN})
+    gtest_discover_tests(${name}_tests TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         NO_PRETTY_VALUES PROPERTIES TIMEOUT 240)
+endfunction()

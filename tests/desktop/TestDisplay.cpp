@@ -1,0 +1,45 @@
+#include "desktop/TestDisplay.h"
+
+#include "support/WaitUntil.h"
+
+#include <stdexcept>
+
+namespace quillo::test {
+namespace {
+
+/// The server picks a free number and prints it once it accepts connections.
+QString displayName(ChildProcess& server) {
+    if (!waitUntil([&] { return server.output().contains('\n'); }))
+        throw std::runtime_error("Xvfb did not start: " + server.errors().toStdString());
+    return ':' + server.output().trimmed();
+}
+
+} // namespace
+
+TestDisplay::TestDisplay(const QString& screen)
+    : server_("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"}),
+      display_("DISPLAY", displayName(server_)) {
+    // It announces itself before it can manage windows; its start-up command runs once it can.
+    windowManager_.emplace("openbox", QStringList{"--sm-disable", "--startup", "echo ready"});
+    if (!waitUntil([this] { return windowManager_->output().contains("ready"); }))
+        throw std::runtime_error("openbox did not start: " + windowManager_->errors().toStdString());
+}
+
+QString TestDisplay::waitForWindow(const QString& title) const {
+    QString window;
+    const bool found = waitUntil([&] {
+        ChildProcess search("xdotool", {"search", "--onlyvisible", "--name", '^' + title + '$'});
+        search.waitForExit();
+        window = search.output().section('\n', 0, 0);
+        return !window.isEmpty();
+    });
+    if (!found)
+        throw std::runtime_error("no window is titled " + title.toStdString());
+    return window;
+}
+
+void TestDisplay::focus(const QString& window) const {
+    run("xdotool", {"windowactivate", "--sync", window});
+}
+
+} // namespace quillo::test
