@@ -1,0 +1,106 @@
+#include "linux/desktop/AutostartLoginItem.h"
+
+#include "base/Translate.h"
+
+#include <QDir>
+#include <QMap>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace quillo {
+namespace {
+
+using DesktopEntry = QMap<QString, QString>;
+
+/// The keys of the file's main group, their values still escaped.
+DesktopEntry readEntry(const QString& path) {
+    DesktopEntry entry;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return entry;
+    bool isInMainGroup = false;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.startsWith(u'['))
+            isInMainGroup = line.trimmed() == "[Desktop Entry]";
+        else if (isInMainGroup)
+            entry[line.section(u'=', 0, 0).trimmed()] = line.section(u'=', 1).trimmed();
+    }
+    return entry;
+}
+
+bool isSwitchedOff(const DesktopEntry& entry) {
+    return entry["Hidden"] == "true" || entry["X-GNOME-Autostart-enabled"] == "false";
+}
+
+QString escapedValue(QString text) {
+    return text.replace(u'\\', "\\\\").replace(u'\n', "\\n").replace(u'\r', "\\r").replace(u'\t', "\\t");
+}
+
+QString quotedArgument(QString text) {
+    for (const QChar special : {u'\\', u'"', u'`', u'$'})
+        text.replace(special, QString(u'\\') + special);
+    return u'"' + text.replace(u'%', "%%") + u'"';
+}
+
+QString commandFor(const QString& executable) {
+    // A program's name may not hold "=", and GLib looks for the program before it has undone "%%".
+    // As an argument, both are fine.
+    const bool needsShell = executable.contains(u'%') || executable.contains(u'=');
+    const QString shell = needsShell ? "/bin/sh -c " + quotedArgument(R"(exec "$0")") + u' ' : QString();
+    return escapedValue(shell + quotedArgument(executable));
+}
+
+/// Also knows a command that the user or the desktop has written: with arguments, by name, through a link.
+bool startsExecutable(const QString& command, const QString& executable) {
+    if (command.startsWith(commandFor(executable)))
+        return true;
+    const QString program = QStandardPaths::findExecutable(QProcess::splitCommand(command).value(0));
+    return QFileInfo(program).canonicalFilePath() == executable;
+}
+
+QString writeError(const QString& path, const QString& reason) {
+    return tr("无法更改 ") + path + "（" + reason + "）";
+}
+
+} // namespace
+
+QString AutostartLoginItem::standardPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           "/autostart/quillo.desktop";
+}
+
+AutostartLoginItem::AutostartLoginItem(QString executable, QString entryPath)
+    : executable_(std::move(executable)), entryPath_(std::move(entryPath)) {}
+
+LoginItem::Status AutostartLoginItem::status() const {
+    if (!QFileInfo::exists(entryPath_))
+        return Status::notRegistered;
+    const DesktopEntry entry = readEntry(entryPath_);
+    if (!startsExecutable(entry["Exec"], executable_))
+        return Status::notFound;
+    return isSwitchedOff(entry) ? Status::requiresApproval : Status::enabled;
+}
+
+Result<void> AutostartLoginItem::registerItem() {
+    QStringList lines{"[Desktop Entry]", "Type=Application", "Name=Quillo", "Icon=quillo",
+                      "Exec=" + commandFor(executable_)};
+    if (isSwitchedOff(readEntry(entryPath_)))
+        lines.append("Hidden=true");
+
+    QDir().mkpath(QFileInfo(entryPath_).path());
+    QSaveFile file(entryPath_);
+    if (!file.open(QIODevice::WriteOnly) || file.write(lines.join(u'\n').toUtf8() + '\n') < 0 ||
+        !file.commit())
+        return failure(writeError(entryPath_, file.errorString()));
+    return {};
+}
+
+Result<void> AutostartLoginItem::unregisterItem() {
+    QFile file(entryPath_);
+    if (file.exists() && !file.remove())
+        return failure(writeError(entryPath_, file.errorString()));
+    return {};
+}
+
+} // namespace quillo

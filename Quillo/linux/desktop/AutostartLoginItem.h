@@ -1,0 +1,27 @@
+#pragma once
+
+#include "linux/system/LinuxBundle.h"
+#include "platform/LoginItem.h"
+
+namespace quillo {
+
+/// An entry in the desktop's autostart folder that starts this very executable.
+class AutostartLoginItem final : public LoginItem {
+public:
+    /// autostart/quillo.desktop in the user's configuration folder.
+    static QString standardPath();
+
+    explicit AutostartLoginItem(QString executable = executablePath(), QString entryPath = standardPath());
+
+    Status status() const override;
+
+    /// An entry that the user has switched off in the desktop's settings stays off.
+    Result<void> registerItem() override;
+    Result<void> unregisterItem() override;
+
+private:
+    const QString executable_;
+    const QString entryPath_;
+};
+
+} // namespace quillo

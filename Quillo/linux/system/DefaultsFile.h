@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/ThreadQueue.h"
+#include "platform/UserDefaults.h"
+
+#include <QJsonObject>
+
+namespace quillo {
+
+/// The defaults as one flat JSON object in a file that only its owner can read. Each change replaces the file
+/// in one step, so whenever Quillo is killed the old or the new one is there. Unknown keys are kept.
+class DefaultsFile final : public UserDefaults {
+public:
+    /// quillo/defaults.json in the user's configuration folder.
+    static QString standardPath();
+
+    /// Reads the file, and creates nothing before the first change. An unreadable file is moved aside.
+    explicit DefaultsFile(const QString& path = standardPath());
+
+    bool contains(const QString& key) const override;
+    std::optional<Value> value(const QString& key) const override;
+    void set(const QString& key, const Value& value) override;
+    void remove(const QString& key) override;
+
+private:
+    void moveAside(const QString& reason);
+    void save();
+
+    const QString path_;
+    QJsonObject values_;
+    bool mayReplaceFile_ = true;
+    bool didLogFailure_ = false;
+    ThreadQueue flushQueue_{"com.tarnwick.quillo.defaults"};
+};
+
+} // namespace quillo
