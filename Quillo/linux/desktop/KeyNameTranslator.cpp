@@ -1,0 +1,38 @@
+#include "linux/desktop/KeyNameTranslator.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quillo {
+namespace {
+
+/// Longer forms first. Spaces that set off a Latin word go with it when it becomes Chinese.
+constexpr auto renamings = std::to_array<std::pair<QStringView, QStringView>>({
+    {u"⌘V", u"Ctrl+V"},
+    {u"Option ⌥", u"Alt"},
+    {u"Command ⌘", u"Super"},
+    {u"Control ⌃", u"Ctrl"},
+    {u"Option", u"Alt"},
+    {u"Command", u"Super"},
+    {u"Control", u"Ctrl"},
+    {u"⌥", u"Alt"},
+    {u"⌘", u"Super"},
+    {u"⌃", u"Ctrl"},
+    {u" Mac ", u"电脑"},
+    {u"Mac", u"电脑"},
+});
+
+} // namespace
+
+QString KeyNameTranslator::translate(const char*, const char* source, const char*, int) const {
+    const QString original = QString::fromUtf8(source);
+    // Qt's own texts come through here too; they are the ones in plain English.
+    if (std::ranges::all_of(original, [](QChar unit) { return unit.unicode() < 0x80; }))
+        return {};
+    QString text = original;
+    for (const auto& [from, to] : renamings)
+        text.replace(from.data(), from.size(), to.data(), to.size());
+    return text == original ? QString() : text;
+}
+
+} // namespace quillo
