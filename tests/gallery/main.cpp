@@ -1,0 +1,31 @@
+#include "gallery/Gallery.h"
+#include "hud/components/Look.h"
+#include "support/IsolatedApplication.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    using namespace quillo::test;
+    if (argc < 2) {
+        std::cerr << "Usage: quillo-gallery FOLDER [ALBUM...]\n";
+        return 2;
+    }
+    const IsolatedApplication application;
+    quillo::installLook();
+
+    const QStringList wanted(argv + 2, argv + argc);
+    for (const QString& name : wanted) {
+        if (!Album::all().contains(name)) {
+            std::cerr << "There is no album " << name.toStdString() << ".\n";
+            return 2;
+        }
+    }
+    for (const auto& [name, scenes] : Album::all()) {
+        if (!wanted.isEmpty() && !wanted.contains(name))
+            continue;
+        const QDir folder(QDir(argv[1]).absoluteFilePath(name));
+        Camera camera(folder);
+        scenes(camera);
+        std::cout << folder.path().toStdString() << '\n';
+    }
+}
