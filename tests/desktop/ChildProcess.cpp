@@ -53,6 +53,12 @@ std::optional<int> ChildProcess::waitForExit(Duration limit) {
     return process_.exitCode();
 }
 
+QString ChildProcess::waitForFirstLine() {
+    if (!waitUntil([this] { return output().contains('\n'); }))
+        throw std::runtime_error((process_.program() + " did not start: " + errors()).toStdString());
+    return output().section('\n', 0, 0);
+}
+
 QString ChildProcess::output() {
     output_ += process_.readAllStandardOutput();
     return QString::fromUtf8(output_);

@@ -28,6 +28,9 @@ public:
     /// Runs the event loop meanwhile. None when it crashed, was killed or still runs at the limit.
     std::optional<int> waitForExit(Duration limit = 60s);
 
+    /// For servers that announce their address. Throws when no line comes.
+    QString waitForFirstLine();
+
     /// Everything it has written so far.
     QString output();
     QString errors();

@@ -5,20 +5,9 @@
 #include <stdexcept>
 
 namespace quillo::test {
-namespace {
-
-/// The server picks a free number and prints it once it accepts connections.
-QString displayName(ChildProcess& server) {
-    if (!waitUntil([&] { return server.output().contains('\n'); }))
-        throw std::runtime_error("Xvfb did not start: " + server.errors().toStdString());
-    return ':' + server.output().trimmed();
-}
-
-} // namespace
-
 TestDisplay::TestDisplay(const QString& screen)
     : server_("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"}),
-      display_("DISPLAY", displayName(server_)) {
+      display_("DISPLAY", ':' + server_.waitForFirstLine()) {
     // It announces itself before it can manage windows; its start-up command runs once it can.
     windowManager_.emplace("openbox", QStringList{"--sm-disable", "--startup", "echo ready"});
     if (!waitUntil([this] { return windowManager_->output().contains("ready"); }))

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "linux/desktop/Bus.h"
+#include "platform/Desktop.h"
+
+namespace quillo {
+
+class LinuxDesktop final : public Desktop {
+public:
+    explicit LinuxDesktop(const QDBusConnection& userBus);
+
+    bool openURL(const QUrl& url) override;
+    bool openSettings(SettingsPane pane) override;
+    void revealFile(const QString& path) override;
+    bool prefersReducedMotion() override;
+    Result<void> launchSuccessor() override;
+    void terminate() override;
+
+private:
+    void watchAnimationSetting();
+
+    const QDBusConnection userBus_;
+    bool portalAllowsAnimation_ = true;
+    QObject context_;
+};
+
+} // namespace quillo

@@ -1,0 +1,80 @@
+#include "linux/desktop/TerminationRequests.h"
+
+#include "linux/x11/Connection.h"
+
+#include <QCoreApplication>
+
+#include <sys/eventfd.h>
+
+#include <array>
+#include <atomic>
+#include <csignal>
+
+namespace quillo {
+namespace {
+
+constexpr std::array endingSignals{SIGTERM, SIGINT, SIGHUP};
+
+std::atomic<int> wakeDescriptor = -1;
+
+void wakeMainThread(int) {
+    const int savedError = errno;
+    eventfd_write(wakeDescriptor, 1);
+    errno = savedError;
+}
+
+/// When the X server is lost Qt calls exit(1) from inside the event loop, and offers no hook. The main
+/// thread's own objects are the first that exit() destroys, so the program is still whole in here.
+struct DisplayLossGuard {
+    ~DisplayLossGuard() {
+        if (shutdown && !display->ask(xcb_get_input_focus, xcb_get_input_focus_reply)) {
+            (*shutdown)();
+            std::_Exit(0);
+        }
+    }
+
+    const x11::Connection* display = nullptr;
+    const std::function<void()>* shutdown = nullptr;
+};
+
+} // namespace
+
+TerminationRequests::TerminationRequests()
+    : wake_(eventfd(0, EFD_CLOEXEC)), notifier_(wake_.get(), QSocketNotifier::Read) {
+    connect(&notifier_, &QSocketNotifier::activated, this, [] { QCoreApplication::exit(0); });
+    QCoreApplication::instance()->installEventFilter(this);
+
+    wakeDescriptor = wake_.get();
+    struct sigaction action {};
+    action.sa_handler = wakeMainThread;
+    action.sa_flags = SA_RESTART;
+    for (const int number : endingSignals)
+        sigaction(number, &action, nullptr);
+    // A server that has gone must show as a failed write, not end Quillo with the speaker muted.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+TerminationRequests::~TerminationRequests() {
+    wakeDescriptor = -1;
+}
+
+int TerminationRequests::run(const std::function<void()>& shutdown) {
+    const x11::Connection display;
+    thread_local DisplayLossGuard guard;
+    guard.display = &display;
+    guard.shutdown = &shutdown;
+    const int status = QCoreApplication::exec();
+    guard.shutdown = nullptr;
+    shutdown();
+    return status;
+}
+
+bool TerminationRequests::eventFilter(QObject* watched, QEvent* event) {
+    // Left to itself Qt would first close each window, and the wizard would ask whether to quit.
+    if (watched != QCoreApplication::instance() || event->type() != QEvent::Quit)
+        return false;
+    QCoreApplication::exit(0);
+    return true;
+}
+
+} // namespace quillo

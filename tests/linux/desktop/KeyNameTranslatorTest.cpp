@@ -1,0 +1,27 @@
+#include "linux/desktop/KeyNameTranslator.h"
+#include "base/Translate.h"
+#include "support/Testing.h"
+
+#include <QCoreApplication>
+
+namespace quillo::test {
+namespace {
+
+TEST(KeyNameTranslator, NamesKeysAndTheMachineAsAPCDoes) {
+    KeyNameTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const std::vector<std::pair<const char*, QString>> cases{
+        {"已切换应用，文字已复制，请按 ⌘V 粘贴", "已切换应用，文字已复制，请按 Ctrl+V 粘贴"},
+        {"右 Command ⌘", "右 Super"},
+        {"右 ⌃", "右 Ctrl"},
+        {"按住 Option 再打开菜单", "按住 Alt 再打开菜单"},
+        {"声音在这台 Mac 上转成文字", "声音在这台电脑上转成文字"},
+        {"松开结束", "松开结束"},
+        {"Insert Unicode Control Character", "Insert Unicode Control Character"},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(tr(text), shown);
+}
+
+} // namespace
+} // namespace quillo::test
