@@ -9,35 +9,40 @@ public:
     bool setText(const QString& text) override {
         if (refusesText)
             return false;
-        replace([text] { return text; });
-        isOffer = false;
+        replace(text, nullptr);
         return true;
     }
 
-    bool offerText(std::function<QString()> provide) override {
+    bool offerText(const QString& text, std::function<void()> onRead) override {
         if (refusesOffers)
             return false;
-        replace(std::move(provide));
-        isOffer = true;
+        replace(text, std::move(onRead));
         return true;
     }
 
     std::uint64_t changeCount() override { return changeCount_; }
 
     /// What an application that pastes gets.
-    QString read() const { return provide_ ? provide_() : QString(); }
+    QString read() const {
+        if (onRead_)
+            onRead_();
+        return text_;
+    }
 
     bool isOffer = false;
     bool refusesText = false;
     bool refusesOffers = false;
 
 private:
-    void replace(std::function<QString()> provide) {
-        provide_ = std::move(provide);
+    void replace(const QString& text, std::function<void()> onRead) {
+        text_ = text;
+        onRead_ = std::move(onRead);
+        isOffer = onRead_ != nullptr;
         ++changeCount_;
     }
 
-    std::function<QString()> provide_;
+    QString text_;
+    std::function<void()> onRead_;
     std::uint64_t changeCount_ = 0;
 };
 
