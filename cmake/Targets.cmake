@@ -17,6 +17,13 @@ function(quillo_add_library name)
     target_link_libraries(quillo_${name} PUBLIC quillo_warnings quillo_sanitizers)
 endfunction()
 
+# quillo_add_program(<name> <source>...): an executable in bin/, which finds its libraries wherever the tree is.
+function(quillo_add_program name)
+    add_executable(${name} ${ARGN})
+    set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN/../lib/quillo" BUILD_WITH_INSTALL_RPATH ON)
+    install(TARGETS ${name} DESTINATION bin)
+endfunction()
+
 # quillo_add_tests(<name> <library>...): the current folder as the executable <name>_tests.
 function(quillo_add_tests name)
     quillo_folder_sources(sources)

@@ -6,6 +6,7 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
 # The build folder has the shape of an installed tree, so resources are found the same way in both.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
+set(QUILLO_LIBRARIES_DIR "${PROJECT_BINARY_DIR}/lib/quillo")
 set(QUILLO_RESOURCES_DIR "${PROJECT_BINARY_DIR}/share/quillo")
 
 add_library(quillo_warnings INTERFACE)

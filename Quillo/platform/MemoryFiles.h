@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <memory>
 #include <span>
-#include <string>
 
 namespace quillo {
 
@@ -16,7 +15,7 @@ public:
     virtual ~MemoryFile() = default;
 
     virtual std::span<unsigned char> bytes() = 0;
-    virtual std::string path() const = 0;
+    virtual QString path() const = 0;
 };
 
 class MemoryFiles {
@@ -25,6 +24,10 @@ public:
 
     /// A size of zero is allowed. Any thread.
     virtual Result<std::unique_ptr<MemoryFile>> create(std::size_t size) = 0;
+
+    /// Gives the memory that the process has freed back to the system, where the allocator would keep it.
+    /// Any thread.
+    virtual void returnFreedMemory() = 0;
 };
 
 } // namespace quillo

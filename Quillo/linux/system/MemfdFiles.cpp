@@ -2,6 +2,7 @@
 
 #include "linux/system/FileDescriptor.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 
 #include <cstring>
@@ -22,7 +23,7 @@ public:
     }
 
     std::span<unsigned char> bytes() override { return mapping_; }
-    std::string path() const override { return "/proc/self/fd/" + std::to_string(descriptor_.get()); }
+    QString path() const override { return "/proc/self/fd/" + QString::number(descriptor_.get()); }
 
 private:
     FileDescriptor descriptor_;
@@ -47,6 +48,10 @@ Result<std::unique_ptr<MemoryFile>> MemfdFiles::create(std::size_t size) {
         mapping = {static_cast<unsigned char*>(address), size};
     }
     return std::make_unique<MemfdFile>(std::move(descriptor), mapping);
+}
+
+void MemfdFiles::returnFreedMemory() {
+    malloc_trim(0);
 }
 
 } // namespace quillo

@@ -8,6 +8,7 @@ namespace quillo {
 class MemfdFiles final : public MemoryFiles {
 public:
     Result<std::unique_ptr<MemoryFile>> create(std::size_t size) override;
+    void returnFreedMemory() override;
 };
 
 } // namespace quillo
