@@ -12,6 +12,10 @@ namespace {
 
 constexpr int featureDimension = 80;
 
+/// The model's first input is seven frames of 25 ms, 10 ms apart. Given less, the library reads past its
+/// buffer.
+constexpr std::size_t shortestInput = 400 + 6 * 160;
+
 Result<void> checkFiles(const QString& modelPath, const QString& tokensPath) {
     const auto model = MappedFile::open(modelPath);
     if (!model)
@@ -58,7 +62,7 @@ int Recognizer::threadCount(int processors) {
 }
 
 Result<QString> Recognizer::decode(SampleSpan samples) const {
-    if (samples.empty())
+    if (samples.size() < shortestInput)
         return QString();
     if (!std::in_range<std::int32_t>(samples.size()))
         return failure("the recording is too long");
