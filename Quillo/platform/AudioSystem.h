@@ -4,6 +4,7 @@
 #include "base/Signal.h"
 #include "platform/ProcessID.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,8 +29,18 @@ struct AudioDevice {
     QString uid;  ///< Stays the same when the device comes back. Empty when unknown.
     QString name; ///< Empty when unknown.
     Transport transport = Transport::other;
-    bool isHidden = false;
+    bool isHidden = false; ///< Not worth offering, such as a jack with nothing in it.
+
+    bool operator==(const AudioDevice&) const = default;
 };
+
+/// The first device whose field has this value: `findDevice(audio.inputs(), &AudioDevice::uid, uid)`.
+template <typename Value>
+std::optional<AudioDevice> findDevice(const std::vector<AudioDevice>& devices, Value AudioDevice::*field,
+                                      const Value& value) {
+    const auto found = std::ranges::find(devices, value, field);
+    return found == devices.end() ? std::nullopt : std::optional(*found);
+}
 
 /// A running recording from one device. Once it is destroyed its handler is not running and never runs again.
 class InputStream {

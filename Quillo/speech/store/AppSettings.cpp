@@ -126,9 +126,8 @@ QString AppSettings::loadMicDeviceUID() const {
     QString uid = platform_.defaults.get<QString>("micDeviceUID").value_or("");
     if (uid.isEmpty())
         return uid;
-    const auto inputs = platform_.audio.inputs();
-    const auto device = std::ranges::find(inputs, uid, &AudioDevice::uid);
-    if (device != inputs.end() && device->transport == AudioDevice::Transport::bluetooth) {
+    const auto device = findDevice(platform_.audio.inputs(), &AudioDevice::uid, uid);
+    if (device && device->transport == AudioDevice::Transport::bluetooth) {
         uid.clear();
         platform_.defaults.set("micDeviceUID", uid);
     }
