@@ -55,6 +55,8 @@ public:
     std::function<void()> onInterruption;
 
 private:
+    static constexpr std::size_t preRollSize = 7200; ///< 0.45 s.
+
     enum class PreRoll { omit, prepend };
 
     struct Delivery {
@@ -64,20 +66,25 @@ private:
     };
 
     // AudioRecorder.cpp
+    void beginRecording(PreRoll preRoll);
+    bool captureOnWrongDevice() const;
+    Result<void, RecorderError> reopenCapture();
     Result<void, RecorderError> startCapture();
     void stopCapture();
-    bool captureOnWrongDevice() const;
-    void beginRecording(PreRoll preRoll);
 
     // AudioRecorderSamples.cpp
     void beginCapturing(PreRoll preRoll);
+    Samples endCapturing();
+    Delivery delivery() const;
     void handleFrames(SampleSpan block, double sampleRate);
-    Samples convert(SampleSpan block, double sampleRate);
+    void publishLevel(float level);
+
+    // AudioRecorderSamples.cpp, with the lock held
     void append(SampleSpan converted);
-    void noteLevel(float peak, TimePoint now);
+    std::optional<float> noteLevel(float peak, TimePoint now);
     void writePreRoll(SampleSpan converted);
     Samples preRollSamples() const;
-    Delivery delivery() const;
+    void clearPreRoll();
 
     // AudioRecorderWarmCapture.cpp
     bool mayStayWarm() const;
@@ -103,9 +110,9 @@ private:
 
     // Shared with the capture's queue, under the lock.
     mutable std::mutex lock_;
-    Samples samples_;
+    Samples samples_;        ///< Empty between recordings.
     bool capturing_ = false; ///< Whether audio goes to the recording or to the pre-roll ring.
-    std::array<float, 7200> ring_{}; ///< 0.45 s.
+    std::array<float, preRollSize> ring_{};
     std::size_t ringIndex_ = 0;
     bool ringFilled_ = false;
     bool receivedAudio_ = false;

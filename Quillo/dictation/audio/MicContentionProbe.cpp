@@ -17,7 +17,9 @@ constexpr auto lastCheckDelay = 1600ms;
 } // namespace
 
 MicContentionProbe::MicContentionProbe(Scheduler& scheduler, AudioSystem& audio, Workspace& workspace)
-    : scheduler_(scheduler), audio_(audio), workspace_(workspace),
+    : scheduler_(scheduler),
+      audio_(audio),
+      workspace_(workspace),
       queue_(scheduler.makeQueue("com.tarnwick.quillo.mic-probe")) {}
 
 void MicContentionProbe::probe(HotkeyChoice hotkey) {

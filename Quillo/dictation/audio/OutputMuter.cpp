@@ -42,7 +42,8 @@ void OutputMuter::recoverAfterCrash() {
     const auto uid = defaults_.get<QString>(noteKey);
     if (!uid || uid->isEmpty())
         return;
-    if (const auto device = findDevice(audio_.outputs(), &AudioDevice::uid, *uid); device && unmute(device->id))
+    if (const auto device = findDevice(audio_.outputs(), &AudioDevice::uid, *uid);
+        device && unmute(device->id))
         defaults_.remove(noteKey);
 }
 

@@ -6,9 +6,9 @@ namespace quillo {
 
 class UserDefaults;
 
-/// Silences the speaker for a take. It only ever unmutes what it muted itself, and keeps a note of that in the
-/// user defaults for as long as it does, so that a crash does not leave the user without sound. Every failure
-/// is silent. Main thread.
+/// Silences the speaker for a take. It only ever unmutes what it muted itself, and keeps a note of that in
+/// the user defaults for as long as it does, so that a crash does not leave the user without sound. Every
+/// failure is silent. Main thread.
 class OutputMuter {
 public:
     OutputMuter(UserDefaults& defaults, AudioSystem& audio);
