@@ -2,17 +2,32 @@
 
 #include "base/Lifetime.h"
 #include "base/Published.h"
+#include "base/Samples.h"
 #include "base/Scheduler.h"
+#include "platform/Keys.h"
 #include "platform/Platform.h"
+#include "speech/SpeechEngineError.h"
+#include "speech/store/ConflictingProcess.h"
+#include "speech/store/FnConflict.h"
+#include "speech/store/HotkeyChoice.h"
 #include "speech/store/RecognitionLanguage.h"
 
 #include <memory>
+#include <optional>
 
 namespace quillo {
 
 class AppSettings;
+class AudioRecorder;
+class FnConflictDetector;
 class HotkeyMonitor;
 class HUDController;
+struct InjectionOutcome;
+class LongDictation;
+class MicContentionProbe;
+class OutputMuter;
+class SpeechEngine;
+class TextInjector;
 
 /// Turns hotkey gestures into recordings, recordings into text, and text into a paste in the front
 /// application. Each duty has a source file of its own. Main thread only.
@@ -74,13 +89,108 @@ public:
     void shutdown();
 
 private:
+    void connectComponents();
+    void recordingStateChanged(bool isRecording);
+    void becomeIdle();
+
+    // DictationCoordinatorSettings.cpp
+    void followSettings();
+    void hotkeyChoiceChanged(HotkeyChoice choice);
+    void languageChanged(RecognitionLanguage language);
+    void setWantsWarm(bool wanted);
+    bool wantsHotkey() const;
+
+    // DictationCoordinatorGestures.cpp
+    void handleHotkeyPress();
+    void handleHotkeyRelease();
+    void classifyRelease();
+    void handleOtherKey(KeyCode key);
+    void handleMouseDown();
+    void endGesture();
+    bool acceptsGestures() const;
+    bool isHolding() const;
+
+    // DictationCoordinatorRecording.cpp
+    void startRecording();
+    bool mayRecord();
+    void beginTake();
+    void resumeTake();
+    void handleLevel(float level);
+    void handleRecorderInterruption();
+    void discardRecording();
+    void stopTimers();
+
+    // DictationCoordinatorPreview.cpp
+    void previewTick();
+    void updatePreview();
+    void previewArrived(const QString& text, std::int64_t serial, bool truncated);
+
+    // DictationCoordinatorRecognition.cpp
+    void endAfterTail();
+    void scheduleFinish(Duration delay);
+    void checkSpeechTail();
+    void maxLengthReached();
+    void finish(const std::optional<QString>& notice = std::nullopt);
+    void dropShortTake(SampleSpan samples);
+    void recognize(SampleSpan samples);
+    void transcriptionTimedOut(std::int64_t generation);
+    void transcriptionFinished(const SpeechResult<QString>& result, std::int64_t generation);
+
+    // DictationCoordinatorDelivery.cpp
+    void handleTranscript(const SpeechResult<QString>& result);
+    QString postProcess(const QString& transcript, std::optional<ProcessID> target) const;
+    void deliver(const QString& text, std::optional<ProcessID> target);
+    void injectionFinished(const InjectionOutcome& outcome);
+
+    // DictationCoordinatorConflicts.cpp
+    void handleFnConflictResult(std::optional<FnConflict> seen);
+    void handleKeyConflictResult(HotkeyChoice choice, ConflictingProcesses processes);
+    bool isFnUsageKnown() const;
+    bool hasKeyConflict() const;
+    void announceKeyConflict(int idleTicks, int tick);
+
+    bool isIn(Phase::Kind kind) const { return phase_.get() == kind; }
+    TimePoint now() const { return platform_.scheduler.now(); }
+
     const Platform platform_;
     AppSettings& settings_;
     Published<Phase> phase_;
-    const std::unique_ptr<HUDController> hud_;
-    const std::unique_ptr<HotkeyMonitor> hotkey_;
     bool hotkeyHeld_ = false;
     bool dictationSuppressed_ = false;
+
+    const std::unique_ptr<SpeechEngine> engine_;
+    const std::unique_ptr<LongDictation> longDictation_;
+    const std::unique_ptr<HUDController> hud_;
+    const std::unique_ptr<AudioRecorder> recorder_;
+    const std::unique_ptr<TextInjector> injector_;
+    const std::unique_ptr<FnConflictDetector> fnDetector_;
+    const std::unique_ptr<MicContentionProbe> micProbe_;
+    const std::unique_ptr<OutputMuter> outputMuter_;
+    const std::unique_ptr<HotkeyMonitor> hotkey_;
+    const std::unique_ptr<SerialQueue> warmUpQueue_;
+
+    // The gesture.
+    TimePoint pressedAt_;                         ///< The press that started or resumed the take.
+    std::optional<TimePoint> lastQuickReleaseAt_; ///< Opens the window for the second tap.
+    bool locked_ = false;                         ///< The take is hands-free.
+    bool pressIsSecondTap_ = false;
+    bool resumedInTail_ = false;
+    bool ignoreNextRelease_ = false; ///< The key is still down from ending a hands-free take.
+
+    // The take.
+    std::optional<ProcessID> targetPID_; ///< Who was in front when it began.
+    TimePoint finishStartedAt_;
+    Cancellable pendingFinish_; ///< Held exactly while waiting for the speech to end.
+    Cancellable maxTimer_;
+    Cancellable progressTimer_;
+    Cancellable activity_;
+    Cancellable transcribeTimeout_;
+    std::int64_t recordingSerial_ = 0; ///< Stamps previews, so that an earlier take's are dropped.
+    std::int64_t asrGeneration_ = 0;   ///< Stamps results, so that a cancelled or late one is dropped.
+
+    Cancellable deferredLoad_;
+    std::vector<Cancellable> cancellables_;
+    Lifetime lifetime_;
 };
 
 } // namespace quillo

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QColor>
+#include <QBrush>
 
 #include <array>
+#include <span>
 
 namespace quillo {
 
@@ -18,5 +19,10 @@ inline constexpr QColor hudAccentPurple = rgbColor(0.56, 0.4, 0.98);
 
 inline constexpr std::array flowRingPalette{hudAccentTeal, hudAccentBlue, hudAccentPurple, hudAccentBlue,
                                             hudAccentTeal};
+
+QColor withOpacity(QColor color, double opacity);
+
+/// The stops of a gradient that runs through the colours at equal distances.
+QGradientStops evenStops(std::span<const QColor> colors);
 
 } // namespace quillo

@@ -42,6 +42,8 @@ private:
     HUDHostingView& panel();
     void position();
     void repositionIfModeUnchanged(const HUDModel::Mode& mode);
+    void repositionIfRecording();
+    void hideTimerFired();
 
     Scheduler& scheduler_;
     WindowSystem& windowSystem_;

@@ -1,6 +1,17 @@
 #include "support/IsolatedApplication.h"
 
 namespace quillo::test {
+namespace {
+
+QtMessageHandler usualHandler = nullptr;
+
+/// The off-screen platform remarks on every window that is raised or shaped, which would bury the log.
+void dropOffscreenRemarks(QtMsgType type, const QMessageLogContext& context, const QString& line) {
+    if (!line.startsWith("This plugin does not support"))
+        usualHandler(type, context, line);
+}
+
+} // namespace
 
 IsolatedApplication::IsolatedApplication() {
     qputenv("HOME", home_.path().toUtf8());
@@ -15,6 +26,7 @@ IsolatedApplication::IsolatedApplication() {
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + nowhere);
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + nowhere);
 
+    usualHandler = qInstallMessageHandler(dropOffscreenRemarks);
     application_.emplace(argumentCount_, arguments_.data());
     QApplication::setQuitOnLastWindowClosed(false);
 }
