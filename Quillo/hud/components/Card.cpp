@@ -2,35 +2,65 @@
 
 #include "hud/components/Stacks.h"
 
-#include <QGraphicsEffect>
+#include <QEvent>
 #include <QPainter>
 
 namespace quillo {
 
 namespace {
 
-/// Only an effect may paint outside its widget. Qt's own shadow effect blurs the text too at scale 2.
-class ShadowEffect : public QGraphicsEffect {
+/// A widget cannot paint outside itself, so the shadow is a sibling that keeps beneath the card.
+class ShadowView : public QWidget {
 public:
-    ShadowEffect(const Shadow& shadow, qreal cornerRadius) : shadow_(shadow), cornerRadius_(cornerRadius) {}
-
-    QRectF boundingRectFor(const QRectF& rect) const override { return shadowBounds(rect, shadow_) | rect; }
+    ShadowView(QWidget& card, qreal cornerRadius, const Shadow& shadow)
+        : card_(card), cornerRadius_(cornerRadius), shadow_(shadow) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        card.installEventFilter(this);
+        follow();
+    }
 
 protected:
-    void draw(QPainter* painter) override {
-        drawShadow(*painter, sourceBoundingRect(), cornerRadius_, shadow_);
-        drawSource(painter);
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::ParentChange:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent: follow(); break;
+        default: break;
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        drawShadow(painter, card_.geometry().translated(-pos()), cornerRadius_, shadow_);
     }
 
 private:
-    const Shadow shadow_;
+    void follow() {
+        if (parentWidget() != card_.parentWidget())
+            setParent(card_.parentWidget());
+        if (!parentWidget())
+            return;
+        setGeometry(shadowBounds(card_.geometry(), shadow_).toAlignedRect());
+        stackUnder(&card_);
+        setVisible(!card_.isHidden());
+    }
+
+    QWidget& card_;
     const qreal cornerRadius_;
+    const Shadow shadow_;
 };
 
 } // namespace
 
 Card::Card(QLayout* content, qreal cornerRadius, Color fill) : cornerRadius_(cornerRadius), fill_(fill) {
     setLayout(content);
+}
+
+Card::~Card() {
+    delete shadow_;
 }
 
 void Card::setFill(Color fill) {
@@ -44,7 +74,8 @@ void Card::setBorder(Color border) {
 }
 
 Card* Card::setShadow(const Shadow& shadow) {
-    setGraphicsEffect(new ShadowEffect(shadow, cornerRadius_));
+    delete shadow_;
+    shadow_ = new ShadowView(*this, cornerRadius_, shadow);
     return this;
 }
 

@@ -3,6 +3,7 @@
 #include "hud/components/Color.h"
 #include "hud/components/Shapes.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QBoxLayout;
@@ -13,6 +14,7 @@ namespace quillo {
 class Card : public QWidget {
 public:
     explicit Card(QLayout* content, qreal cornerRadius = 14, Color fill = Color::primary.opacity(0.04));
+    ~Card() override;
 
     void setFill(Color fill);
 
@@ -29,6 +31,7 @@ private:
     const qreal cornerRadius_;
     Color fill_;
     Color border_ = Color::clear;
+    QPointer<QWidget> shadow_;
 };
 
 /// The usual card: as wide as it may be, with a margin of 16 around its content.

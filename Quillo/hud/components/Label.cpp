@@ -26,6 +26,11 @@ void Label::setText(Text text) {
     relayOut();
 }
 
+void Label::setTextOrHide(const std::optional<Text>& text) {
+    setText(text.value_or(Text()));
+    setVisible(text.has_value());
+}
+
 void Label::setColor(Color color) {
     if (std::exchange(color_, color) != color)
         update();

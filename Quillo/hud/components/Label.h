@@ -18,6 +18,10 @@ public:
     Label(Symbol symbol, Text text, const QFont& font, Color color = Color::primary);
 
     void setText(Text text);
+
+    /// Hides the label while there is no text. It must have a parent.
+    void setTextOrHide(const std::optional<Text>& text);
+
     void setColor(Color color);
     void setSymbol(std::optional<Symbol> symbol);
 
