@@ -5,8 +5,6 @@
 #include "hud/HUDPlacement.h"
 #include "platform/WindowSystem.h"
 
-#include <QCursor>
-#include <QGuiApplication>
 #include <QScreen>
 
 namespace quillo {
@@ -21,11 +19,6 @@ QString endOf(const QString& text) {
     if (all.size() <= liveTextLength)
         return text;
     return u'…' + text.sliced(all[all.size() - liveTextLength].begin() - text.begin());
-}
-
-QScreen* screenUnderMouse() {
-    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-    return screen ? screen : QGuiApplication::primaryScreen();
 }
 
 } // namespace

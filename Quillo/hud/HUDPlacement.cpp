@@ -1,5 +1,8 @@
 #include "hud/HUDPlacement.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+
 #include <algorithm>
 
 namespace quillo {
@@ -9,6 +12,11 @@ constexpr double widestCard = 400;
 constexpr int cardLift = 40;
 
 } // namespace
+
+QScreen* screenUnderMouse() {
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
 
 QRect hudFrame(QSizeF fittingSize, const QRect& visibleFrame) {
     const QRectF visible = visibleFrame;

@@ -11,8 +11,7 @@ namespace {
 bool isShownAndTitled(const QWidget* window) {
     const bool isTitled = (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog) &&
                           !window->windowFlags().testFlag(Qt::FramelessWindowHint);
-    return isTitled && window->isVisible() && !window->isMinimized() &&
-           !window->testAttribute(Qt::WA_DontShowOnScreen);
+    return isTitled && window->isVisible() && !window->isMinimized();
 }
 
 } // namespace
