@@ -1,0 +1,48 @@
+#include "app/windows/AppWindow.h"
+
+#include "hud/HUDPlacement.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace quillo {
+
+QPoint centredOrigin(QSize window, const QRect& visibleFrame) {
+    const QPointF centre = QRectF(visibleFrame).center();
+    const double top = std::max<double>(centre.y() - window.height() / 2.0, visibleFrame.top());
+    return QPoint(std::lround(centre.x() - window.width() / 2.0), std::lround(top));
+}
+
+AppWindow::AppWindow(const QString& title, std::unique_ptr<QWidget> view)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(title);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(view.release());
+}
+
+void AppWindow::place() {
+    layout()->activate();
+    if (const QScreen* screen = screenUnderMouse())
+        move(centredOrigin(frameSize(), screen->availableGeometry()));
+}
+
+void AppWindow::orderFront() {
+    if (!isVisible())
+        place();
+    showNormal();
+    raise();
+}
+
+void AppWindow::closeEvent(QCloseEvent* event) {
+    event->setAccepted(!shouldClose || shouldClose());
+    if (event->isAccepted() && willClose)
+        willClose();
+}
+
+} // namespace quillo
