@@ -1,15 +1,13 @@
 #pragma once
 
+#include "base/Bytes.h"
 #include "base/Result.h"
 
 #include <memory>
-#include <span>
 
 class QFile;
 
 namespace quillo {
-
-using ByteSpan = std::span<const unsigned char>;
 
 /// A whole file, mapped for reading rather than copied.
 class MappedFile {

@@ -13,9 +13,7 @@ ToneResources::ToneResources() {
 }
 
 QByteArray sealed(const QByteArray& model) {
-    return ModelVault::seal(
-               {reinterpret_cast<const unsigned char*>(model.begin()), std::size_t(model.size())})
-        .value();
+    return ModelVault::seal(bytesOf(model)).value();
 }
 
 } // namespace quillo::test

@@ -77,6 +77,13 @@ Samples silence(Duration duration) {
     return Samples(duration * speechSampleRate / 1s);
 }
 
+Samples buzz(float level, Duration duration) {
+    Samples samples = silence(duration);
+    for (float& sample : samples)
+        sample = level = -level;
+    return samples;
+}
+
 Samples joined(std::initializer_list<Samples> pieces) {
     Samples samples;
     for (const Samples& piece : pieces)

@@ -19,6 +19,9 @@ Samples toneSpeech(const QString& text);
 
 Samples silence(Duration duration);
 
+/// Sound of exactly this level, in which the tone models hear no word.
+Samples buzz(float level, Duration duration);
+
 Samples joined(std::initializer_list<Samples> pieces);
 
 /// Writes speech as a 16-bit WAV file, resampled to the rate and the same on every channel.

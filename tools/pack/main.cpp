@@ -1,5 +1,6 @@
 #include "ModelTrial.h"
 
+#include "base/MappedFile.h"
 #include "speech/packs/ModelVault.h"
 
 #include <QCommandLineParser>
@@ -65,7 +66,7 @@ Result<QByteArray> contentsOf(const Output& output) {
     return MappedFile::open(output.source).and_then([&](const MappedFile& file) -> Result<QByteArray> {
         if (output.form == Form::sealed)
             return ModelVault::seal(file.bytes());
-        return QByteArray(reinterpret_cast<const char*>(file.bytes().data()), std::ssize(file.bytes()));
+        return viewOf(file.bytes()).toByteArray();
     });
 }
 

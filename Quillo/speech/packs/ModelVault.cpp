@@ -1,6 +1,7 @@
 #include "speech/packs/ModelVault.h"
 
 #include "base/Log.h"
+#include "base/MappedFile.h"
 #include "speech/packs/PackKey.h"
 #include "speech/packs/SealedBox.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/MappedFile.h"
+#include "base/Bytes.h"
 #include "platform/Bundle.h"
 #include "platform/MemoryFiles.h"
 #include "speech/SpeechEngineError.h"

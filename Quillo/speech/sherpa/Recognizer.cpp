@@ -1,5 +1,6 @@
 #include "speech/sherpa/Recognizer.h"
 
+#include "base/MappedFile.h"
 #include "speech/sherpa/TokenTable.h"
 
 #include <QFile>

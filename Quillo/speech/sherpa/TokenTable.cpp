@@ -4,16 +4,11 @@
 
 #include <charconv>
 #include <set>
-#include <string_view>
 
 namespace quillo {
 namespace {
 
-std::string_view asText(ByteSpan bytes) {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
-
-std::optional<int> parseCount(std::string_view text) {
+std::optional<int> parseCount(QByteArrayView text) {
     int number = 0;
     const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
     return error == std::errc() && end == text.end() && number >= 0 ? std::optional(number) : std::nullopt;
@@ -57,9 +52,9 @@ std::vector<ByteSpan> fieldsOf(ByteSpan message, std::uint64_t field) {
     return found;
 }
 
-std::string_view textOf(ByteSpan message, std::uint64_t field) {
+QByteArrayView textOf(ByteSpan message, std::uint64_t field) {
     const auto found = fieldsOf(message, field);
-    return found.empty() ? std::string_view() : asText(found.back());
+    return found.empty() ? QByteArrayView() : viewOf(found.back());
 }
 
 } // namespace
@@ -75,13 +70,13 @@ std::optional<int> vocabularySize(ByteSpan model) {
 
 Result<void> checkTokenTable(ByteSpan table, int vocabularySize) {
     // As bytes, like the library: many symbols are white space to Unicode but not to ASCII.
-    const auto lines = QByteArray::fromRawData(asText(table).data(), std::ssize(table)).split('\n');
+    const auto lines = viewOf(table).toByteArray().split('\n');
     std::set<int> ids;
     for (qsizetype index = 0; index < lines.size(); ++index) {
         const auto words = lines[index].simplified().split(' ');
         if (words.front().isEmpty())
             continue;
-        const auto id = parseCount(words.back().toStdString());
+        const auto id = parseCount(words.back());
         if (!id || words.size() > 2)
             return failure(QString("line %1 of the token table is not \"symbol id\"").arg(index + 1));
         ids.insert(*id);

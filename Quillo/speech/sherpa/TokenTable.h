@@ -1,6 +1,7 @@
 #pragma once
 
-#include "base/MappedFile.h"
+#include "base/Bytes.h"
+#include "base/Result.h"
 
 #include <optional>
 
