@@ -3,13 +3,13 @@
 
 # transfer ADDRESS FILE: continues where an earlier transfer to that file stopped.
 transfer() {
-    local status=0 cannot_resume=33
-    curl --fail --location --continue-at - --progress-bar --connect-timeout 10 --speed-limit 1 --speed-time 30 \
-        --create-dirs --output "$2" "$1" || status=$?
+    local status=0 response cannot_resume=33 nothing_left=416
+    response=$(curl --fail --location --continue-at - --progress-bar --write-out '%{http_code}' \
+        --connect-timeout 10 --speed-limit 1 --speed-time 30 --create-dirs --output "$2" "$1") || status=$?
     if ((status == cannot_resume)) && rm "$2"; then
         transfer "$@"
     else
-        return $status
+        [[ $status == 0 || $response == "$nothing_left" ]]
     fi
 }
 

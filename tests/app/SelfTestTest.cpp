@@ -21,7 +21,9 @@ struct SelfTestTest : testing::Test, FakePlatform {
     ToneResources resources;
     QString sample = resources.path() + "/sample.wav";
     QStringList lines;
-    SelfTest selfTest{scheduler, bundle, memoryFiles,
+    SelfTest selfTest{scheduler,
+                      bundle,
+                      memoryFiles,
                       {.print = [this](const QString& line) { lines.append(line); },
                        .exit = [this](int status) { lines.append(QString("exit %1").arg(status)); }}};
 };
@@ -57,9 +59,10 @@ TEST_F(SelfTestTest, FailsWithoutSamplesAndOnATextThatSaysNothing) {
 
 TEST_F(SelfTestTest, TheCutTestNeedsAFileButNoCut) {
     writeWav(sample, toneSpeech("你"));
-    EXPECT_THAT(run({"--selftest-long"}), ElementsAre("SELFTEST load 0.00s", "SELFTEST OK 0.00s: 你。", "exit 0"));
-    EXPECT_THAT(run({"--selftest-long", sample}),
-                ElementsAre("SELFTEST load 0.00s", "SELFTEST LONG cuts=[]", "SELFTEST OK 0.00s: 你。", "exit 0"));
+    EXPECT_THAT(run({"--selftest-long"}),
+                ElementsAre("SELFTEST load 0.00s", "SELFTEST OK 0.00s: 你。", "exit 0"));
+    EXPECT_THAT(run({"--selftest-long", sample}), ElementsAre("SELFTEST load 0.00s", "SELFTEST LONG cuts=[]",
+                                                              "SELFTEST OK 0.00s: 你。", "exit 0"));
 }
 
 } // namespace

@@ -42,12 +42,14 @@ TEST(PackCommandTest, RefusesWhatTheLibraryCannotLoadAndLeavesThePacksAlone) {
         {recognizer, fileWith("malformed", "a b 0\n"), punctuation, "line 1 of the token table"},
         {recognizer, tokens, fileWith("empty", ""), "does not load as a punctuation model"},
         // On these two the library ends the process.
-        {fileWith("bare", readFile(recognizer).replace("neg_mean", "anything")), tokens, punctuation, "neg_mean"},
+        {fileWith("bare", readFile(recognizer).replace("neg_mean", "anything")), tokens, punctuation,
+         "neg_mean"},
         {recognizer, tokens, recognizer, "does not load as a punctuation model"},
     };
     for (const Case& test : cases) {
-        ChildProcess pack(buildPath("bin/quillo-pack"), {"--recognizer", test.recognizer, "--tokens", test.tokens,
-                                                         "--punctuation", test.punctuation, "--out", out});
+        ChildProcess pack(buildPath("bin/quillo-pack"),
+                          {"--recognizer", test.recognizer, "--tokens", test.tokens, "--punctuation",
+                           test.punctuation, "--out", out});
         EXPECT_EQ(pack.waitForExit(), 1) << test.message;
         EXPECT_THAT(pack.errors().toStdString(), HasSubstr(test.message));
         EXPECT_TRUE(contentsOf(out) == before) << test.message;

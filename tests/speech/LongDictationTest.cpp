@@ -34,13 +34,17 @@ TEST_F(LongDictationTest, CutsAtTheLongestPauseOrFailingThatAtTheQuietestMoment)
         {"a longer one later", 25s, {{17s, 400ms}, {22s, 420ms}}, 22210ms},
         {"only what lies after 16 s counts", 25s, {{15s, 1300ms}}, 16150ms},
         {"only what lies before 30 s counts", 35s, {{29600ms, 3s}}, 29800ms},
-        {"the quietest after 26 s", 30s, {{20s, 200ms, 0.01F}, {27s, 200ms, 0.1F}, {28s, 200ms, 0.05F}}, 28100ms},
+        {"the quietest after 26 s",
+         30s,
+         {{20s, 200ms, 0.01F}, {27s, 200ms, 0.1F}, {28s, 200ms, 0.05F}},
+         28100ms},
         {"the first of the equally quiet", 31s, {}, 26100ms},
     };
     for (const Case& test : cases) {
         Samples recording = buzz(0.25F, test.pending);
         for (const Dip& dip : test.dips)
-            std::ranges::copy(buzz(dip.level, dip.length), recording.begin() + dip.start * speechSampleRate / 1s);
+            std::ranges::copy(buzz(dip.level, dip.length),
+                              recording.begin() + dip.start * speechSampleRate / 1s);
         dictation.reset();
         dictation.feed(recording);
         EXPECT_EQ(dictation.segmentStart(), test.cut * speechSampleRate / 1s) << test.name;

@@ -21,7 +21,8 @@ TEST(TextPostProcessorTest, StripsMarksExceptInsideWordsNumbersAndAddresses) {
 }
 
 TEST(TextPostProcessorTest, FindsAFullStopOnlyBetweenAsciiLettersAndDigits) {
-    const Cases cases{{"3。5", "3.5"}, {"版本 2 .\t0", "版本 2.0"}, {"a．b。c", "a.b.c"}, {"你好。ok。", "你好。ok。"}};
+    const Cases cases{
+        {"3。5", "3.5"}, {"版本 2 .\t0", "版本 2.0"}, {"a．b。c", "a.b.c"}, {"你好。ok。", "你好。ok。"}};
     for (const auto& [text, mended] : cases)
         EXPECT_EQ(dotBetweenAlphanumericsRegex().replaceAll(text, "."), mended);
 }

@@ -9,8 +9,11 @@ namespace quillo {
 std::unique_ptr<Resampler> Resampler::create(double sourceRate) {
     if (!std::isfinite(sourceRate) || sourceRate < 1)
         return nullptr;
-    const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_MQ, 0);
-    // The smallest transforms hold the least audio back, and what is held back is missing from a take's end.
+    // What the filter holds back is missing from the end of a take. A gentler slope, flat up to 6.8 kHz,
+    // and the smallest transforms halve that to about 20 ms.
+    soxr_quality_spec_t quality = soxr_quality_spec(SOXR_MQ, 0);
+    quality.passband_end = 0.85;
+    quality.stopband_begin = 1.05;
     soxr_runtime_spec_t runtime = soxr_runtime_spec(1);
     runtime.log2_min_dft_size = 8;
     Handle handle(soxr_create(sourceRate, speechSampleRate, 1, nullptr, nullptr, &quality, &runtime),

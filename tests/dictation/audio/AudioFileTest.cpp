@@ -19,7 +19,9 @@ TEST_F(AudioFileTest, GivesTheSameSoundToItsLastSampleAtAnyRateAndChannelCount) 
         writeWav(path, speech, rate, channels);
         const Samples loaded = loadSamples(path).value();
         ASSERT_EQ(loaded.size(), speech.size()) << rate;
-        EXPECT_TRUE(std::ranges::equal(loaded, speech, [](float a, float b) { return std::abs(a - b) < 0.002F; })) << rate;
+        EXPECT_TRUE(std::ranges::equal(loaded, speech, [](float a, float b) {
+            return std::abs(a - b) < 0.002F;
+        })) << rate;
     }
 }
 
