@@ -1,6 +1,7 @@
 #include "gallery/Gallery.h"
 
 #include "hud/components/Look.h"
+#include "support/Widgets.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -11,12 +12,6 @@ namespace quillo::test {
 namespace {
 
 constexpr int scale = 2;
-
-/// Each nested layout takes a turn of the event loop to pass a change on to its parent.
-void settle() {
-    for (int turn = 0; turn < 10; ++turn)
-        QCoreApplication::processEvents();
-}
 
 QImage photograph(QWidget& widget, Appearance appearance) {
     setAppearance(appearance);

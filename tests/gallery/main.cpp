@@ -1,5 +1,6 @@
 #include "gallery/Gallery.h"
 #include "hud/components/Look.h"
+#include "linux/desktop/KeyNameTranslator.h"
 #include "support/IsolatedApplication.h"
 
 #include <iostream>
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const IsolatedApplication application;
+    quillo::KeyNameTranslator translator;
+    QCoreApplication::installTranslator(&translator);
     quillo::installLook();
 
     const QStringList wanted(argv + 2, argv + argc);
