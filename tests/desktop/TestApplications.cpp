@@ -1,0 +1,79 @@
+#include "desktop/TestApplications.h"
+
+#include "desktop/TestKeyboard.h"
+#include "support/WaitUntil.h"
+
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+namespace quillo::test {
+namespace {
+
+QString unusedTitle() {
+    static int count = 0;
+    return QString("application %1").arg(++count);
+}
+
+} // namespace
+
+TestApplication::TestApplication(const TestDisplay& display) : display_(display), title_(unusedTitle()) {}
+
+void TestApplication::launch(const QString& program, const QStringList& arguments) {
+    process_.emplace(program, arguments, ChildProcess::Environment{{"NO_AT_BRIDGE", "1"}});
+    window_ = display_.waitForWindow(title_);
+    focus();
+}
+
+Terminal::Terminal(const TestDisplay& display) : TestApplication(display) {
+    if (!received_.open())
+        throw std::runtime_error("cannot make a temporary file");
+    // The dot says that the terminal no longer edits lines, which would hold text back and cut it short.
+    const QString command = "sh -c 'stty raw -echo; (printf .; exec cat) > %1'";
+    launch("lxterminal",
+           {"--no-remote", "--title=" + title(), "--command=" + command.arg(received_.fileName())});
+    if (!waitUntil([this] { return received_.size() > 0; }))
+        throw std::runtime_error("the terminal did not start its program");
+}
+
+QString Terminal::text() const {
+    QFile file(received_.fileName());
+    return file.open(QFile::ReadOnly) ? QString::fromUtf8(file.readAll().mid(1)) : QString();
+}
+
+GtkField::GtkField(const TestDisplay& display) : TestApplication(display) {
+    launch("zenity", {"--entry", "--title=" + title()});
+}
+
+QString GtkField::submit() {
+    TestKeyboard().tap(PhysicalKey::enter);
+    if (process().waitForExit() != 0)
+        throw std::runtime_error("the dialog did not take Enter");
+    return process().output().chopped(1);
+}
+
+QtField::QtField(const TestDisplay& display) : TestApplication(display) {
+    launch(QUILLO_QT_FIELD, {"-platform", "xcb", "-qwindowtitle", title()});
+}
+
+QString QtField::text() {
+    return process().output().section(QChar::Null, -2, -2);
+}
+
+KeyLogger::KeyLogger(const TestDisplay& display) : TestApplication(display) {
+    launch("stdbuf", {"-oL", "xev", "-name", title(), "-event", "keyboard"});
+}
+
+QStringList KeyLogger::events() {
+    static const QRegularExpression pattern(
+        R"(Key(Press|Release) event.*\n.*\n *state 0x(\w+), keycode \d+ \(keysym \w+, (\w+)\))");
+    QStringList events;
+    for (const auto& match : pattern.globalMatch(process().output())) {
+        const bool hasControl = match.captured(2).toInt(nullptr, 16) & XCB_MOD_MASK_CONTROL;
+        events.append(QString(hasControl ? "C" : "") + (match.captured(1) == "Press" ? '+' : '-') +
+                      match.captured(3));
+    }
+    return events;
+}
+
+} // namespace quillo::test
