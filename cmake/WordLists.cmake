@@ -3,7 +3,7 @@ function(quillo_embed_word_lists target)
     find_file(QUILLO_DICTIONARY dict.txt PATHS /usr/lib/python3/dist-packages/jieba NO_DEFAULT_PATH REQUIRED
               DOC "jieba's dictionary, from which the word lists are made")
     set(script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/word_lists.py")
-    set(source "${CMAKE_CURRENT_BINARY_DIR}/WordLists.cpp")
+    set(source "${PROJECT_BINARY_DIR}/generated/WordLists.cpp")
     add_custom_command(OUTPUT "${source}"
                        COMMAND "${QUILLO_PYTHON}" "${script}" "${QUILLO_DICTIONARY}" "${source}"
                        DEPENDS "${script}" "${QUILLO_DICTIONARY}"

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "app/UpdateFeed.h"
 #include "base/Cancellable.h"
 #include "platform/Platform.h"
-
-#include <QByteArray>
 
 namespace quillo {
 
@@ -13,13 +12,15 @@ public:
     /// `publicKey` is the raw Ed25519 key that the feed must be signed with.
     UpdateController(const Platform& platform, QByteArray publicKey);
 
-    /// Returns at once; an alert follows.
+    /// Returns at once; an alert follows. Does nothing until the alert of an earlier check is closed.
     void checkForUpdates();
 
 private:
+    void tell(const Result<UpdateFeed::Release>& latest) const;
+
     const Platform platform_;
     const QByteArray publicKey_;
-    Cancellable download_;
+    Cancellable check_; ///< Held until its alert is closed.
 };
 
 } // namespace quillo
