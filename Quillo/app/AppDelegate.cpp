@@ -33,7 +33,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     if (isRunningUnitTests())
         return;
     QApplication::setQuitOnLastWindowClosed(false);
-    installLook();
+    cancellables_.push_back(installLook(platform_.desktop.appearance));
 
     if (!confirmInstallLocation(platform_))
         return;

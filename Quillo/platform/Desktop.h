@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Published.h"
 #include "base/Result.h"
 #include "base/Signal.h"
 
@@ -16,6 +17,8 @@ enum class SettingsPane {
     soundInput,
     keyboard
 };
+
+enum class Appearance { light, dark };
 
 /// The desktop's own programs and preferences, and its requests to Quillo. Main thread.
 class Desktop {
@@ -36,6 +39,9 @@ public:
 
     /// Ends the event loop, after which Quillo shuts down and exits with 0.
     virtual void terminate() = 0;
+
+    /// How the user wants windows to look. Only the desktop assigns it.
+    Published<Appearance> appearance{Appearance::light};
 
     /// The user has started Quillo again; these are that launch's arguments.
     Signal<const QStringList&> reopened;

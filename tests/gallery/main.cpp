@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     const IsolatedApplication application;
     quillo::KeyNameTranslator translator;
     QCoreApplication::installTranslator(&translator);
-    quillo::installLook();
+    const quillo::Published appearance(quillo::Appearance::light);
+    const auto look = quillo::installLook(appearance);
 
     const QStringList wanted(argv + 2, argv + argc);
     for (const QString& name : wanted) {

@@ -101,12 +101,12 @@ private:
 
 } // namespace
 
-void installLook() {
-    const Appearance desktop = isDark(QApplication::palette()) ? Appearance::dark : Appearance::light;
+Cancellable installLook(const Published<Appearance>& appearance) {
     QApplication::setStyle(new Style);
     QApplication::setFont(systemFont(13));
     QApplication::setWindowIcon(applicationIcon());
-    setAppearance(desktop);
+    setAppearance(appearance.get());
+    return appearance.onChange(setAppearance);
 }
 
 void setAppearance(Appearance appearance) {

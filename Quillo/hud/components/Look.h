@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/Desktop.h"
+
 namespace quillo {
 
-enum class Appearance { light, dark };
-
-/// Gives the application its style, font and icon, and a palette as light or dark as the toolkit found the
-/// desktop's. Call it once, before the first window.
-void installLook();
+/// Gives the application its style, font and icon, and a light or dark palette. To be called before the
+/// first window. Open windows follow the appearance for as long as the result is kept.
+Cancellable installLook(const Published<Appearance>& appearance);
 
 /// Open windows follow at once.
 void setAppearance(Appearance appearance);

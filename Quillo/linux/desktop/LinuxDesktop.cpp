@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRgb>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
@@ -48,16 +49,46 @@ QVariant userSetting(const QString& file, const QString& key, const QVariant& fa
 }
 
 /// The portal wraps a value in one variant or in two, depending on its age.
-bool unwrappedFlag(QVariant value) {
+QVariant unwrapped(QVariant value) {
     while (value.metaType() == QMetaType::fromType<QDBusVariant>())
         value = value.value<QDBusVariant>().variant();
-    return value.toBool();
+    return value;
+}
+
+/// What the toolkits' own files say, for desktops whose portal is absent or states no preference.
+Appearance appearanceOfTheme() {
+    const QStringList rgb = userSetting("kdeglobals", "Colors:Window/BackgroundNormal", {}).toStringList();
+    if (rgb.size() >= 3 && qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(':').contains("KDE"))
+        return qGray(rgb[0].toInt(), rgb[1].toInt(), rgb[2].toInt()) < 128 ? Appearance::dark
+                                                                           : Appearance::light;
+
+    const QString gtkFile = "gtk-3.0/settings.ini";
+    const QString theme =
+        qEnvironmentVariable("GTK_THEME", userSetting(gtkFile, "Settings/gtk-theme-name", {}).toString());
+    const bool isDark = theme.contains("dark", Qt::CaseInsensitive) ||
+                        userSetting(gtkFile, "Settings/gtk-application-prefer-dark-theme", false).toBool();
+    return isDark ? Appearance::dark : Appearance::light;
+}
+
+Appearance appearanceOfColorScheme(unsigned scheme) {
+    constexpr unsigned preferDark = 1;
+    constexpr unsigned preferLight = 2;
+    switch (scheme) {
+    case preferDark: return Appearance::dark;
+    case preferLight: return Appearance::light;
+    default: return appearanceOfTheme();
+    }
 }
 
 } // namespace
 
 LinuxDesktop::LinuxDesktop(const QDBusConnection& userBus) : userBus_(userBus) {
-    watchAnimationSetting();
+    appearance.set(appearanceOfTheme());
+    watchSetting("org.freedesktop.appearance", "color-scheme", [this](const QVariant& scheme) {
+        appearance.setIfChanged(appearanceOfColorScheme(scheme.toUInt()));
+    });
+    watchSetting("org.gnome.desktop.interface", "enable-animations",
+                 [this](const QVariant& isOn) { portalAllowsAnimation_ = isOn.toBool(); });
 }
 
 bool LinuxDesktop::openURL(const QUrl& url) {
@@ -100,17 +131,18 @@ void LinuxDesktop::terminate() {
     QCoreApplication::exit(0);
 }
 
-void LinuxDesktop::watchAnimationSetting() {
+void LinuxDesktop::watchSetting(const QString& group, const QString& key,
+                                const std::function<void(const QVariant&)>& handler) {
     const BusObject portal{userBus_, "org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
                            "org.freedesktop.portal.Settings"};
-    const QVariantList setting{"org.gnome.desktop.interface", "enable-animations"};
-    BusSignal::watch(portal, "SettingChanged", context_, [this, setting](const QVariantList& arguments) {
+    const QVariantList setting{group, key};
+    BusSignal::watch(portal, "SettingChanged", context_, [setting, handler](const QVariantList& arguments) {
         if (arguments.mid(0, 2) == setting)
-            portalAllowsAnimation_ = unwrappedFlag(arguments.value(2));
+            handler(unwrapped(arguments.value(2)));
     });
-    portal.call(portal.method("Read", setting), context_, [this](const QDBusMessage& reply) {
+    portal.call(portal.method("Read", setting), context_, [handler](const QDBusMessage& reply) {
         if (reply.type() == QDBusMessage::ReplyMessage)
-            portalAllowsAnimation_ = unwrappedFlag(reply.arguments().value(0));
+            handler(unwrapped(reply.arguments().value(0)));
     });
 }
 

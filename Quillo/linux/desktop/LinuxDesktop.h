@@ -17,7 +17,9 @@ public:
     void terminate() override;
 
 private:
-    void watchAnimationSetting();
+    /// Calls the handler with the value of one of the portal's settings, and again when it changes.
+    void watchSetting(const QString& group, const QString& key,
+                      const std::function<void(const QVariant&)>& handler);
 
     const QDBusConnection userBus_;
     bool portalAllowsAnimation_ = true;

@@ -2,6 +2,7 @@
 #include "linux/desktop/LinuxDesktop.h"
 #include "linux/desktop/LinuxMachine.h"
 #include "linux/system/FileDescriptor.h"
+#include "support/Files.h"
 #include "support/Testing.h"
 #include "support/WaitUntil.h"
 
@@ -11,6 +12,7 @@
 #include <QDBusVirtualObject>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <poll.h>
 
@@ -138,6 +140,29 @@ TEST_F(BusServicesTest, TheDesktopRevealsFilesAndFollowsTheAnimationSetting) {
         "/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings", "SettingChanged",
         {"org.gnome.desktop.interface", "enable-animations", QVariant::fromValue(QDBusVariant(true))});
     EXPECT_TRUE(waitUntil([&] { return !desktop.prefersReducedMotion(); }));
+}
+
+TEST_F(BusServicesTest, TheAppearanceIsThePortalsPreferenceOrElseTheThemes) {
+    const QTemporaryDir config;
+    const ScopedVariable configHome("XDG_CONFIG_HOME", config.path());
+    writeFile(config.filePath("kdeglobals"), "[Colors:Window]\nBackgroundNormal=42,46,50\n");
+    EXPECT_EQ(LinuxDesktop(client).appearance.get(), Appearance::light);
+    {
+        const ScopedVariable kde("XDG_CURRENT_DESKTOP", "KDE");
+        EXPECT_EQ(LinuxDesktop(client).appearance.get(), Appearance::dark);
+    }
+
+    writeFile(config.filePath("gtk-3.0/settings.ini"), "[Settings]\ngtk-theme-name=Adwaita-dark\n");
+    LinuxDesktop desktop(client);
+    EXPECT_EQ(desktop.appearance.get(), Appearance::dark);
+    // The portal's first answers must not overtake what follows.
+    ASSERT_TRUE(waitUntil([&] { return desktop.prefersReducedMotion(); }));
+    for (const auto& step : {std::pair(2U, Appearance::light), std::pair(1U, Appearance::dark)}) {
+        services.announce(
+            "/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings", "SettingChanged",
+            {"org.freedesktop.appearance", "color-scheme", QVariant::fromValue(QDBusVariant(step.first))});
+        EXPECT_TRUE(waitUntil([&] { return desktop.appearance.get() == step.second; }));
+    }
 }
 
 TEST(LinuxDesktop, OpensTheSettingsProgramOfTheRunningDesktop) {
