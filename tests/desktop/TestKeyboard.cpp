@@ -1,33 +1,19 @@
 #include "desktop/TestKeyboard.h"
 
+#include "linux/x11/Keymap.h"
+
 #include <xcb/xinput.h>
 #include <xcb/xtest.h>
 
 #include <stdexcept>
 
 namespace quillo::test {
-namespace {
-
-std::uint8_t findDevice(const x11::Connection& connection, std::string_view name) {
-    const auto devices =
-        connection.ask(xcb_input_xi_query_device, xcb_input_xi_query_device_reply, XCB_INPUT_DEVICE_ALL);
-    if (!devices)
-        throw std::runtime_error("there is no display to type on");
-    for (auto device = xcb_input_xi_query_device_infos_iterator(devices.get()); device.rem > 0;
-         xcb_input_xi_device_info_next(&device)) {
-        if (name == std::string_view(xcb_input_xi_device_info_name(device.data), device.data->name_len))
-            return device.data->deviceid;
-    }
-    throw std::runtime_error("the display has no " + std::string(name));
-}
-
-} // namespace
 
 TestKeyboard::TestKeyboard(Device device) {
     if (device == Device::xtest)
         return;
     // XTEST acts for any device when it is given the input extension's kind of event.
-    deviceID_ = findDevice(connection_, "Xvfb keyboard");
+    deviceID_ = x11::findInputDevice(connection_, "Xvfb keyboard").value();
     pressType_ =
         xcb_get_extension_data(connection_.get(), &xcb_input_id)->first_event + XCB_INPUT_DEVICE_KEY_PRESS;
 }
@@ -53,10 +39,10 @@ void TestKeyboard::click(std::uint8_t button) const {
 }
 
 std::vector<int> TestKeyboard::keysDown() const {
-    const auto keymap = connection_.ask(xcb_query_keymap, xcb_query_keymap_reply);
+    const x11::KeySet keys = x11::keysDown(connection_);
     std::vector<int> codes;
     for (int code = 0; code < 256; ++code) {
-        if (keymap->keys[code / 8] & (1 << code % 8))
+        if (keys[code])
             codes.push_back(code);
     }
     return codes;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "linux/x11/ConnectionThread.h"
+#include "platform/Pasteboard.h"
+
+namespace quillo {
+
+/// The CLIPBOARD selection. X keeps no copy: whoever pastes asks its owner and waits. Quillo's own windows do
+/// so on the main thread, so the answers come from a thread of their own.
+class X11Pasteboard final : public Pasteboard {
+public:
+    X11Pasteboard();
+
+    bool setText(const QString& text) override;
+    bool offerText(const QString& text, std::function<void()> onRead) override;
+    std::uint64_t changeCount() override;
+
+private:
+    struct Contents {
+        QString text;
+        std::function<void()> onRead; ///< Set for an offer only.
+    };
+
+    // All of these run on the thread.
+    bool own(Contents contents);
+    bool isOwner() const;
+    void handleEvent(const xcb_generic_event_t& event);
+    void answer(const xcb_selection_request_event_t& request);
+    bool convert(xcb_atom_t target, xcb_window_t requestor, xcb_atom_t property);
+    std::vector<xcb_atom_t> targets() const;
+
+    const x11::Connection connection_;
+    const xcb_atom_t clipboard_;
+    const xcb_window_t window_;
+    const std::optional<std::uint8_t> ownerChangedEvent_;
+    std::optional<Contents> contents_;
+    xcb_timestamp_t ownedSince_ = XCB_CURRENT_TIME;
+    std::uint64_t changeCount_ = 0;
+    x11::ConnectionThread thread_;
+};
+
+} // namespace quillo
