@@ -11,12 +11,17 @@ constexpr Duration footerRearmDelay = 450ms;
 
 } // namespace
 
-OnboardingModel::OnboardingModel(const Platform& platform, PermissionCenter& permissions, AppSettings& settings,
-                                 OnboardingNavigator& navigator,
+OnboardingModel::OnboardingModel(const Platform& platform, PermissionCenter& permissions,
+                                 AppSettings& settings, OnboardingNavigator& navigator,
                                  std::function<void(OnboardingLoginChoice)> onFinish,
                                  std::function<void(OnboardingStep)> onStepChange, OnboardingStep step)
-    : platform_(platform), permissions_(permissions), settings_(settings), navigator_(navigator),
-      onFinish_(std::move(onFinish)), onStepChange_(std::move(onStepChange)), step_(step),
+    : platform_(platform),
+      permissions_(permissions),
+      settings_(settings),
+      navigator_(navigator),
+      onFinish_(std::move(onFinish)),
+      onStepChange_(std::move(onStepChange)),
+      step_(step),
       mic_(platform.scheduler, platform.audio, platform.machine) {}
 
 OnboardingState OnboardingModel::state() const {

@@ -30,7 +30,8 @@ void OnboardingModel::advanceFromMicrophone() {
 void OnboardingModel::observeMicrophone() {
     // What was heard before says nothing about another microphone, or about one allowed anew.
     const auto testAfresh = [this](const auto&) {
-        updateMicTest(wantsMicTest() ? MicLevelMonitor::HeardVoice::reset : MicLevelMonitor::HeardVoice::keep);
+        updateMicTest(wantsMicTest() ? MicLevelMonitor::HeardVoice::reset
+                                     : MicLevelMonitor::HeardVoice::keep);
     };
     subscriptions_.push_back(permissions_.microphoneGranted.onChange(testAfresh));
     subscriptions_.push_back(settings_.micDeviceUID.onChange(testAfresh));
@@ -58,7 +59,8 @@ void OnboardingModel::updateMicTest(MicLevelMonitor::HeardVoice heardVoice) {
         resetMicHints();
         return;
     }
-    // The microphone that dictation will use, so that choosing another one in the menu is a way past a dead one.
+    // The microphone that dictation will use, so that choosing another one in the menu is a way past a dead
+    // one.
     mic_.start(settings_.preferBuiltInMic.get(), settings_.micDeviceUID.get(), heardVoice);
     startMicQuietWatch();
 }

@@ -1,0 +1,67 @@
+#include "onboarding/views/PermissionStepCard.h"
+
+#include "base/Time.h"
+#include "base/Translate.h"
+#include "hud/components/Fonts.h"
+#include "hud/components/Label.h"
+#include "hud/components/Stacks.h"
+#include "onboarding/views/Disclosure.h"
+
+namespace quillo {
+namespace {
+
+constexpr int spacing = 10;
+constexpr auto disclosureTime = 200ms;
+
+void offer(Button& button, const std::optional<QString>& title) {
+    button.setText(title.value_or(QString()));
+    button.setVisible(title.has_value());
+}
+
+} // namespace
+
+CardHeader::CardHeader()
+    : title_(new Label({}, systemFont(15, QFont::DemiBold))),
+      doneLabel_(new Label(Symbol::checkmarkCircleFill, {}, systemFont(14, QFont::Medium))) {
+    QBoxLayout* row = hstack(8, {title_, doneLabel_->keepWidth()});
+    row->setStretch(0, 1);
+    setLayout(row);
+}
+
+void CardHeader::setContent(const QString& title, const std::optional<QString>& doneLabel, qreal opacity) {
+    title_->setText(title);
+    title_->setColor(Color::primary.opacity(opacity));
+    doneLabel_->setText(doneLabel.value_or(QString()));
+    doneLabel_->setColor(Color::green.opacity(opacity));
+    doneLabel_->setVisible(doneLabel.has_value());
+}
+
+PermissionStepCard::PermissionStepCard(Motion motion, Action action, Action secondaryAction)
+    : Card(padded(vstack(0, {}), 16)),
+      hasSecondaryAction_(secondaryAction != nullptr),
+      header_(new CardHeader),
+      detail_((new Label({}, systemFont(14), Color::secondary))->setLineSpacing(3)),
+      button_(new PillButton({}, PillButtonStyle::primary, std::move(action))),
+      secondaryButton_(new LinkButton({}, std::move(secondaryAction))),
+      body_(new Disclosure(
+          group(padded(vstack(spacing, {detail_, button_, secondaryButton_}), {0, spacing, 0, 0})),
+          {motion, disclosureTime})) {
+    layout()->addWidget(header_);
+    layout()->addWidget(body_);
+}
+
+void PermissionStepCard::setContent(const StepCardContent& content) {
+    header_->setContent(content.title, content.done ? std::optional(content.doneLabel) : std::nullopt);
+    setAccessibleName(content.title);
+    setAccessibleDescription(content.done ? content.doneLabel : quillo::tr("未完成"));
+
+    // A card that is closing keeps its last words.
+    if (content.isOpen()) {
+        detail_->setText(content.detail);
+        offer(*button_, content.button);
+        offer(*secondaryButton_, hasSecondaryAction_ ? content.secondaryButton : std::nullopt);
+    }
+    body_->setOpen(content.isOpen());
+}
+
+} // namespace quillo
