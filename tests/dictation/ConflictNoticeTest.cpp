@@ -53,7 +53,7 @@ TEST_F(ConflictNoticeTest, ComesOnceAfterAQuietMomentAndTheFindingLastsUntilACle
     abandon();
     wait(10s);
     EXPECT_EQ(notices.size(), 1);
-    EXPECT_THAT(defaults.writtenKeys, IsEmpty());
+    EXPECT_THAT(defaults.writtenKeys, testing::Not(testing::Contains("keyConflictProcesses")));
 
     tap();
     wait(2s);

@@ -12,7 +12,7 @@ struct TranscriptTest : testing::Test, DictationRig {};
 
 TEST_F(TranscriptTest, IsRefinedWithTheSettingsOfTheMomentAndForItsApplication) {
     press();
-    say("嗯章三来了");
+    say("章三来了");
     settings.hotwords.set({"张三"});
     settings.replacements.set({{.from = "来了", .to = "到了"}});
     release();

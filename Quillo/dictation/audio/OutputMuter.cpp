@@ -9,7 +9,14 @@ constexpr const char* noteKey = "outputMutedDeviceUID";
 
 } // namespace
 
-OutputMuter::OutputMuter(UserDefaults& defaults, AudioSystem& audio) : defaults_(defaults), audio_(audio) {}
+OutputMuter::OutputMuter(UserDefaults& defaults, AudioSystem& audio) : defaults_(defaults), audio_(audio) {
+    // An output that was away when its take ended, with its headset or the whole sound server, comes back
+    // muted.
+    deviceListener_ = audio.inputsChanged.connect([this] {
+        if (!mutedDevice_)
+            recoverAfterCrash();
+    });
+}
 
 void OutputMuter::muteIfNeeded() {
     if (mutedDevice_)

@@ -16,7 +16,8 @@ public:
     /// Mutes the default output, unless it is muted already.
     void muteIfNeeded();
 
-    /// Undoes `muteIfNeeded`. When that cannot be done, the note stays for the next launch.
+    /// Undoes `muteIfNeeded`. What cannot be undone now is tried again when devices come or go, and at the
+    /// next launch.
     void restore();
 
     /// At launch: unmutes the output that an earlier run's note names.
@@ -33,6 +34,8 @@ private:
 
     /// The note about another output that is still waiting to be unmuted, set aside for the take.
     std::optional<QString> earlierNote_;
+
+    Cancellable deviceListener_;
 };
 
 } // namespace quillo
