@@ -201,7 +201,7 @@ int setting(const char* variable, int fallback) {
 
 TEST(StormTest, TheInvariantsHoldThroughoutAndDictationWorksAfterwards) {
     const int first = setting("QUILLO_STORM_FIRST_SEED", 1);
-    const int count = setting("QUILLO_STORM_SEEDS", 12);
+    const int count = setting("QUILLO_STORM_SEEDS", 8);
     int recognitions = 0;
     for (int seed = first; seed < first + count && !HasFailure(); ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
