@@ -57,6 +57,8 @@ public:
 /// is empty or a failure. Main thread unless said otherwise.
 class AudioSystem {
 public:
+    static constexpr std::size_t largestBlock = 4096; ///< In frames.
+
     /// Mono samples at the stream's rate, valid during the call. Runs on the system's audio thread and must
     /// not block.
     using BlockHandler = std::function<void(std::span<const float> block, double sampleRate)>;
@@ -79,10 +81,10 @@ public:
     virtual std::vector<AudioDevice> outputs() = 0;
     virtual std::optional<DeviceID> defaultOutput() = 0;
 
-    /// None when the output is gone or has no mute control.
+    /// None when that cannot be told, or the output has no mute control.
     virtual std::optional<bool> isMuted(DeviceID output) = 0;
 
-    /// Whether it worked.
+    /// Whether it worked. A failed attempt to mute never leaves the output muted.
     virtual bool setMuted(DeviceID output, bool muted) = 0;
 
     /// The processes that are recording, Quillo included and volume meters left out; none when that cannot

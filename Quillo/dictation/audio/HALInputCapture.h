@@ -14,7 +14,7 @@ namespace quillo {
 class HALInputCapture {
 public:
     static constexpr std::size_t slotCount = 16;
-    static constexpr std::size_t slotCapacity = 4096; ///< In frames. A larger block is skipped.
+    static constexpr std::size_t slotCapacity = AudioSystem::largestBlock; ///< A larger block is skipped.
 
     HALInputCapture(Scheduler& scheduler, AudioSystem& audio);
     ~HALInputCapture();

@@ -54,9 +54,9 @@ void OutputMuter::recoverAfterCrash() {
         defaults_.remove(noteKey);
 }
 
-/// False when the output is still known to be muted.
+/// Whether the output sounds now. A state that cannot be read is no proof of that: the system may only be slow.
 bool OutputMuter::unmute(DeviceID output) {
-    return !audio_.isMuted(output).value_or(false) || audio_.setMuted(output, false);
+    return !audio_.isMuted(output).value_or(true) || audio_.setMuted(output, false);
 }
 
 void OutputMuter::leaveNote(const QString& uid) {

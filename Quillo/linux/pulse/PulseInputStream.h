@@ -1,0 +1,33 @@
+#pragma once
+
+#include "linux/pulse/PulseDeviceList.h"
+
+struct pa_stream;
+
+namespace quillo {
+
+class PulseConnection;
+class PulseLoop;
+
+/// A record stream pinned to one source. The server mixes it down to mono floats at the source's own rate.
+class PulseInputStream final : public InputStream {
+public:
+    PulseInputStream(PulseLoop& loop, PulseDevice source, AudioSystem::BlockHandler handler);
+    ~PulseInputStream() override;
+
+    /// Waits until the server has started it. Call it once, with the loop's lock held.
+    Result<void, AudioSystem::OpenFailure> open(PulseConnection& connection);
+
+    double sampleRate() const override { return source_.sampleRate; }
+    std::optional<DeviceID> currentDevice() const override;
+
+private:
+    void read();
+
+    PulseLoop& loop_;
+    const PulseDevice source_;
+    const AudioSystem::BlockHandler handler_;
+    std::unique_ptr<pa_stream, void (*)(pa_stream*)> stream_;
+};
+
+} // namespace quillo
