@@ -21,17 +21,18 @@ TestSoundServer::TestSoundServer(QString format)
 }
 
 void TestSoundServer::start() {
-    server_.emplace(
-        "pulseaudio",
-        QStringList{"-n", "--daemonize=no", "--use-pid-file=no", "--exit-idle-time=-1", "--realtime=no",
-                    "--high-priority=no", "--load=module-device-restore",
-                    "--load=module-null-sink sink_name=room " + format_,
-                    "--load=module-native-protocol-unix auth-anonymous=1 socket=" + folder_.filePath("socket")},
-        ChildProcess::Environment{{"PULSE_RUNTIME_PATH", folder_.path()}, {"PULSE_STATE_PATH", folder_.path()}});
+    server_.emplace("pulseaudio",
+                    QStringList{"-n", "--daemonize=no", "--use-pid-file=no", "--exit-idle-time=-1",
+                                "--realtime=no", "--high-priority=no", "--load=module-device-restore",
+                                "--load=module-null-sink sink_name=room norewinds=1 " + format_,
+                                "--load=module-native-protocol-unix auth-anonymous=1 socket=" +
+                                    folder_.filePath("socket")},
+                    ChildProcess::Environment{{"PULSE_RUNTIME_PATH", folder_.path()},
+                                              {"PULSE_STATE_PATH", folder_.path()}});
     if (!waitUntil([] { return ChildProcess("pactl", {"info"}).waitForExit() == 0; }))
         throw std::runtime_error("pulseaudio did not start: " + server_->errors().toStdString());
 
-    // Left to itself, a null sink works in blocks of up to 2 s.
+    // An idle null sink works in blocks of 50 ms, and of 2 s if it may rewind. A microphone is prompter.
     silence_.emplace("pacat", QStringList{"--device=room", "--raw", "--latency-msec=20", "/dev/zero"});
     if (!waitUntil([] { return !pactl({"list", "short", "sink-inputs"}).isEmpty(); }))
         throw std::runtime_error("pacat did not start: " + silence_->errors().toStdString());

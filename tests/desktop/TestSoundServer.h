@@ -16,8 +16,10 @@ namespace quillo::test {
 /// server remembers a device's mute when the device, or the server itself, comes back.
 class TestSoundServer {
 public:
-    /// The format of the room and its microphones, in the server's own words.
-    explicit TestSoundServer(QString format = "format=s16le rate=48000 channels=2");
+    static constexpr const char* usualFormat = "format=s16le rate=48000 channels=2";
+
+    /// The format is that of the room and its microphones, in the server's own words.
+    explicit TestSoundServer(QString format = usualFormat);
 
     /// `start` brings it back with the devices it first had.
     void stop();

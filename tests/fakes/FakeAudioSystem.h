@@ -28,7 +28,7 @@ public:
         }
         if (!hasInput(device))
             return failure(OpenFailure{.isDeviceGone = true});
-        return std::make_unique<Stream>(*this, device, std::move(handler));
+        return std::make_unique<Stream>(*this, divertsTo.value_or(device), std::move(handler));
     }
 
     std::optional<bool> isMuted(DeviceID output) override {
@@ -76,6 +76,7 @@ public:
     double sampleRate = 16000;
     int failingOpens = 0; ///< So many of the next attempts fail.
     int openAttempts = 0;
+    std::optional<DeviceID> divertsTo; ///< New streams end up on this device, whichever was asked for.
 
     std::vector<AudioDevice> outputDevices{{speaker, "speaker", "扬声器"}};
     std::optional<DeviceID> defaultOutputID = speaker;

@@ -54,7 +54,8 @@ void OutputMuter::recoverAfterCrash() {
         defaults_.remove(noteKey);
 }
 
-/// Whether the output sounds now. A state that cannot be read is no proof of that: the system may only be slow.
+/// Whether the output sounds now. A state that cannot be read is no proof of that: the system may only be
+/// slow.
 bool OutputMuter::unmute(DeviceID output) {
     return !audio_.isMuted(output).value_or(true) || audio_.setMuted(output, false);
 }

@@ -68,7 +68,8 @@ std::optional<bool> PulseAudioSystem::isMuted(DeviceID output) {
         if (info)
             *static_cast<std::optional<bool>*>(result) = info->mute != 0;
     };
-    connection_.complete(pa_context_get_sink_info_by_index(connection_.context(), sink->index, onSink, &muted));
+    connection_.complete(
+        pa_context_get_sink_info_by_index(connection_.context(), sink->index, onSink, &muted));
     return muted;
 }
 

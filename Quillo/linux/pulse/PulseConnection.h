@@ -38,8 +38,8 @@ public:
     /// Waits for something that takes an answer from the server, and says whether it came about.
     bool waitUntil(const std::function<bool()>& condition, Duration limit);
 
-    /// Takes a request over, or null for one that could not be sent, and says whether it was answered in time.
-    /// Its callback is not called after this returns, but the server may yet carry it out.
+    /// Takes a request over, or null for one that could not be sent, and says whether it was answered in
+    /// time. Its callback is not called after this returns, but the server may yet carry it out.
     bool complete(pa_operation* request);
 
     /// Takes a request over whose answer nobody waits for.

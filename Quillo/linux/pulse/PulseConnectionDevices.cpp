@@ -19,9 +19,9 @@ void PulseConnection::watchDevices() {
         connection(self).readDevices();
     };
     // The defaults belong to the server, and it is the card that knows when a jack is plugged.
-    const auto events = static_cast<pa_subscription_mask_t>(
-        PA_SUBSCRIPTION_MASK_SOURCE | PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER |
-        PA_SUBSCRIPTION_MASK_CARD);
+    const auto events =
+        static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SOURCE | PA_SUBSCRIPTION_MASK_SINK |
+                                            PA_SUBSCRIPTION_MASK_SERVER | PA_SUBSCRIPTION_MASK_CARD);
     pa_context_set_subscribe_callback(context(), onEvent, this);
     release(pa_context_subscribe(context(), events, nullptr, nullptr));
     readDevices();

@@ -40,7 +40,8 @@ Transport transportOf(const pa_source_info& source) {
 }
 
 bool isVolumeMeter(const pa_source_output_info& stream) {
-    return QString(stream.resample_method) == "peaks" || property(stream.proplist, "resample.peaks") == "true";
+    return QString(stream.resample_method) == "peaks" ||
+           property(stream.proplist, "resample.peaks") == "true";
 }
 
 /// An echo canceller or a loopback wakes up when Quillo records from it, and would be blamed on the hotkey.

@@ -1,0 +1,162 @@
+#include "linux/pulse/PulseAudioSystem.h"
+
+#include "desktop/TestSoundServer.h"
+#include "fakes/ManualScheduler.h"
+#include "support/Testing.h"
+#include "support/WaitUntil.h"
+
+#include <atomic>
+#include <csignal>
+
+namespace quillo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Transport = AudioDevice::Transport;
+
+/// The server is real, but the clock for reconnecting is not.
+struct PulseAudioSystemTest : testing::Test {
+    std::optional<AudioDevice> input(const QString& uid) {
+        return findDevice(audio.inputs(), &AudioDevice::uid, uid);
+    }
+
+    auto open(DeviceID device) {
+        return audio.openInput(device, [this](SampleSpan block, double) { frames += block.size(); });
+    }
+
+    /// Asks nothing of the audio system meanwhile.
+    bool isAnnounced() {
+        const int before = announcements;
+        return waitUntil([&] {
+            scheduler.runPending();
+            return announcements > before;
+        });
+    }
+
+    void stopServer() {
+        server.stop();
+        ASSERT_TRUE(waitUntil([this] { return audio.inputs().empty(); }));
+        scheduler.runPending();
+    }
+
+    void SetUp() override { ASSERT_TRUE(isAnnounced()); }
+
+    TestSoundServer server{"format=s24le rate=44100 channels=4"};
+    ManualScheduler scheduler;
+    PulseAudioSystem audio{scheduler};
+    std::atomic<std::size_t> frames = 0;
+    int announcements = 0;
+    Cancellable subscription = audio.inputsChanged.connect([this] { ++announcements; });
+};
+
+TEST_F(PulseAudioSystemTest, FollowsTheDevicesAndNeverReusesAnID) {
+    const AudioDevice microphone = input("microphone").value();
+    EXPECT_EQ(microphone.transport, Transport::other);
+    EXPECT_EQ(input("room.monitor").value().transport, Transport::software);
+    EXPECT_EQ(audio.defaultInput(), microphone.id);
+
+    server.plugInMicrophone("headset", "device.bus=bluetooth");
+    ASSERT_TRUE(isAnnounced());
+    const AudioDevice headset = input("headset").value();
+    EXPECT_EQ(headset.transport, Transport::bluetooth);
+    EXPECT_EQ(input("microphone"), microphone);
+
+    server.unplug("headset");
+    ASSERT_TRUE(isAnnounced());
+    EXPECT_TRUE(open(headset.id).error().isDeviceGone);
+
+    // The new server gives the microphone the index that it had before.
+    stopServer();
+    server.start();
+    EXPECT_GT(input("microphone").value().id, headset.id);
+}
+
+TEST_F(PulseAudioSystemTest, AStreamStaysOnItsDeviceAndEndsWithIt) {
+    const DeviceID microphone = audio.defaultInput().value();
+    const auto stream = open(microphone).value();
+    EXPECT_EQ(stream->sampleRate(), 44100);
+    ASSERT_TRUE(waitUntil([this] { return frames > 0; }));
+
+    server.setDefaultInput("room.monitor");
+    ASSERT_TRUE(isAnnounced());
+    EXPECT_NE(audio.defaultInput(), microphone);
+    EXPECT_EQ(stream->currentDevice(), microphone);
+
+    server.unplug("microphone");
+    EXPECT_TRUE(waitUntil([&] { return !stream->currentDevice(); }));
+    EXPECT_EQ(server.recordingStreamCount(), 0);
+}
+
+TEST_F(PulseAudioSystemTest, RecordingAndMutingAreNoNewsAndNothingIsPolled) {
+    const int before = announcements;
+    const DeviceID speaker = audio.defaultOutput().value();
+    EXPECT_TRUE(open(audio.defaultInput().value()));
+    EXPECT_TRUE(audio.setMuted(speaker, true));
+    EXPECT_TRUE(server.isSpeakerMuted());
+    EXPECT_EQ(audio.isMuted(speaker), true);
+    EXPECT_EQ(server.recordingStreamCount(), 0);
+    scheduler.runPending();
+    EXPECT_EQ(announcements, before);
+    EXPECT_EQ(scheduler.timerCount(), 0);
+}
+
+TEST_F(PulseAudioSystemTest, WithoutAServerEverythingIsAbsentUntilItReconnectsByItself) {
+    const DeviceID microphone = audio.defaultInput().value();
+    const DeviceID speaker = audio.defaultOutput().value();
+    const auto stream = open(microphone).value();
+    stopServer();
+
+    EXPECT_FALSE(stream->currentDevice());
+    EXPECT_FALSE(audio.defaultInput());
+    EXPECT_THAT(audio.outputs(), IsEmpty());
+    EXPECT_TRUE(open(microphone).error().isDeviceGone);
+    EXPECT_FALSE(audio.isMuted(speaker));
+    EXPECT_FALSE(audio.setMuted(speaker, true));
+    EXPECT_FALSE(audio.recordingProcesses());
+
+    // Attempts after 1, 2, 4, 8 and 16 s, and then every 16 s.
+    scheduler.advance(31s + 16s);
+    server.start();
+    scheduler.advance(15s);
+    EXPECT_EQ(run("pactl", {"list", "short", "clients"}).count("protocol-native.c"), 2) << "pacat and pactl";
+    scheduler.advance(1s);
+    ASSERT_TRUE(waitUntil([this] { return audio.recordingProcesses().has_value(); }));
+    EXPECT_TRUE(input("microphone"));
+}
+
+TEST_F(PulseAudioSystemTest, AHungServerLeavesNeitherAMuteNorAnOpenMicrophoneBehind) {
+    const DeviceID microphone = audio.defaultInput().value();
+    const DeviceID speaker = audio.defaultOutput().value();
+
+    server.server().sendSignal(SIGSTOP);
+    EXPECT_EQ(open(microphone).error().reason, "Start -8");
+    // Each of these would take a second if the server were waited for again, and the test would time out.
+    for (int call = 0; call < 300; ++call)
+        ASSERT_FALSE(open(microphone) || audio.setMuted(speaker, true) || audio.recordingProcesses());
+    EXPECT_EQ(audio.defaultInput(), microphone);
+    server.server().sendSignal(SIGCONT);
+    ASSERT_TRUE(isAnnounced());
+    EXPECT_THAT(audio.recordingProcesses().value(), IsEmpty());
+
+    server.server().sendSignal(SIGSTOP);
+    EXPECT_FALSE(audio.setMuted(speaker, true));
+    server.server().sendSignal(SIGCONT);
+    ASSERT_TRUE(waitUntil([&] { return audio.isMuted(speaker).has_value(); }));
+    EXPECT_FALSE(server.isSpeakerMuted());
+
+    const auto stream = open(microphone).value();
+    EXPECT_THAT(audio.recordingProcesses().value(), ElementsAre(getpid()));
+}
+
+TEST_F(PulseAudioSystemTest, AServerThatHangsFromTheStartIsWaitedForOnce) {
+    server.server().sendSignal(SIGSTOP);
+    PulseAudioSystem late(scheduler);
+    for (int call = 0; call < 300; ++call)
+        ASSERT_THAT(late.inputs(), IsEmpty());
+    server.server().sendSignal(SIGCONT);
+    EXPECT_TRUE(waitUntil([&] { return late.defaultInput().has_value(); }));
+}
+
+} // namespace
+} // namespace quillo::test
