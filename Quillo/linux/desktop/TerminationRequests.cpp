@@ -2,7 +2,8 @@
 
 #include "linux/x11/Connection.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSessionManager>
 
 #include <sys/eventfd.h>
 
@@ -43,6 +44,9 @@ TerminationRequests::TerminationRequests()
     : wake_(eventfd(0, EFD_CLOEXEC)), notifier_(wake_.get(), QSocketNotifier::Read) {
     connect(&notifier_, &QSocketNotifier::activated, this, [] { QCoreApplication::exit(0); });
     QCoreApplication::instance()->installEventFilter(this);
+    // Whether Quillo starts at the next login is for its login item to say, not for the desktop's memory.
+    connect(qGuiApp, &QGuiApplication::saveStateRequest, this,
+            [](QSessionManager& manager) { manager.setRestartHint(QSessionManager::RestartNever); });
 
     wakeDescriptor = wake_.get();
     struct sigaction action {};
