@@ -7,7 +7,7 @@
 namespace quillo {
 
 FieldFrame::FieldFrame(QWidget* field, qreal cornerRadius, const QMargins& padding)
-    : Card(padded(vstack(0, {field}), padding), cornerRadius, Color::textBackground) {
+    : Card(padded(vstack(0, {field}), padding), cornerRadius, Color::textBackground), field_(field) {
     setBorder(Color::separator);
     field->installEventFilter(this);
 }
@@ -18,6 +18,10 @@ bool FieldFrame::eventFilter(QObject*, QEvent* event) {
     else if (event->type() == QEvent::FocusOut)
         setBorder(Color::separator);
     return false;
+}
+
+void FieldFrame::mousePressEvent(QMouseEvent*) {
+    field_->setFocus(Qt::MouseFocusReason);
 }
 
 } // namespace quillo

@@ -62,6 +62,10 @@ HotwordEditor::HotwordEditor(Published<QStringList>& hotwords)
     subscription_ = hotwords_.onSet([this](const QStringList&) { showSummary(); });
 }
 
+void HotwordEditor::showEvent(QShowEvent*) {
+    draft_->ensureCursorVisible();
+}
+
 void HotwordEditor::loadDraft() {
     draft_->setPlainText(draftFromHotwords(hotwords_.get()));
     draft_->moveCursor(QTextCursor::End);

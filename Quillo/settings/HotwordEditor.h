@@ -16,6 +16,9 @@ class HotwordEditor : public QWidget {
 public:
     explicit HotwordEditor(Published<QStringList>& hotwords);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void loadDraft();
     void commitDraft(const QString& text);

@@ -30,7 +30,7 @@ QLineEdit* makeField(const QString& placeholder) {
 }
 
 QWidget* framed(QLineEdit* field) {
-    auto* frame = new FieldFrame(field, 6, {6, 2, 6, 2});
+    auto* frame = new FieldFrame(field, 6, {6, 1, 6, 3});
     frame->setFixedHeight(rowHeight);
     return frame;
 }

@@ -22,7 +22,7 @@ SettingsDivider::SettingsDivider() : Divider(rowInset) {}
 SettingsRow::SettingsRow(const QString& title, const QString& detail, QWidget* trailing, QWidget* below)
     : detail_(new Label(detail, systemFont(12), Color::secondary)) {
     auto* texts = vstack(3, {new Label(title, systemFont(15, QFont::DemiBold)), detail_});
-    auto* column = vstack(8, {hstack(12, {texts, Spacer{12}, trailing})});
+    auto* column = vstack(8, {hstack(12, {texts, Spacer{}, trailing})});
     if (below)
         append(*column, below);
     setLayout(padded(column, rowInset, 12));

@@ -3,6 +3,7 @@
 #include "hud/components/Look.h"
 #include "support/Widgets.h"
 
+#include <QAbstractAnimation>
 #include <QApplication>
 #include <QPainter>
 #include <QWidget>
@@ -16,6 +17,10 @@ constexpr int scale = 2;
 QImage photograph(QWidget& widget, Appearance appearance) {
     setAppearance(appearance);
     settle();
+    for (auto* animation : widget.findChildren<QAbstractAnimation*>()) {
+        if (animation->state() == QAbstractAnimation::Running)
+            animation->setCurrentTime(animation->totalDuration());
+    }
     QImage image(widget.size() * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     image.fill(QApplication::palette().color(QPalette::Window));

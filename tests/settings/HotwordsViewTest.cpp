@@ -1,6 +1,7 @@
 #include "settings/HotwordsView.h"
 #include "fakes/FakePlatform.h"
 #include "speech/store/AppSettings.h"
+#include "support/Hotwords.h"
 #include "support/Testing.h"
 #include "support/Widgets.h"
 
@@ -58,6 +59,12 @@ TEST_F(HotwordsViewTest, OpensOnANewLineAndStoresOnlyWhatChangesTheList) {
     EXPECT_EQ(doneCount, 1);
     open();
     EXPECT_EQ(editor().toPlainText(), "张珊\n王小明\n");
+}
+
+TEST_F(HotwordsViewTest, ALongListOpensWithTheCaretInSight) {
+    settings.hotwords.set(distinctHotwords(50));
+    open();
+    EXPECT_TRUE(editor().viewport()->rect().contains(editor().cursorRect()));
 }
 
 TEST_F(HotwordsViewTest, GrowsForAWarningAndShrinksAgain) {

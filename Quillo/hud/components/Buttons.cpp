@@ -81,8 +81,9 @@ void LinkButton::paintEvent(QPaintEvent*) {
     // A link has no margin to hold a ring.
     if (showsFocus(*this))
         painter.fillPath(continuousRect(rect(), 3), Color::accent.opacity(0.2).in(palette()));
-    if (showsFocus(*this) || underMouse())
-        painter.fillRect(0, height() - 1, width(), 1, color);
+    // Always underlined, because hints have the same colour.
+    const qreal underline = showsFocus(*this) || underMouse() ? 1 : 0.3;
+    painter.fillRect(0, height() - 1, width(), 1, Color(color).opacity(underline).in(palette()));
     titleOf(*this).draw(painter, rect(), color);
 }
 

@@ -17,7 +17,7 @@ constexpr int controlHeight = 28;
 constexpr QMargins titleMargins{10, 0, 30, 0};
 constexpr int chevronSize = 12;
 
-/// What the open list needs beside a title, for its tick and its symbol.
+/// Room for the margins that the style gives the entries of the open list.
 constexpr int listExtraWidth = 24;
 } // namespace
 

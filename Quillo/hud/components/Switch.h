@@ -27,7 +27,7 @@ private:
     void slide(bool isOn);
     qreal knobPosition() const;
 
-    QVariantAnimation slide_;
+    QVariantAnimation slide_{this};
 };
 
 } // namespace quillo
