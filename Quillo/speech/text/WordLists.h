@@ -9,7 +9,7 @@ namespace quillo::WordLists {
 /// The frequent words of up to four characters, each followed by a space and its count.
 extern const std::u16string_view frequencyList;
 
-/// The rarer words of up to four characters.
+/// The rarer words of up to four characters, and everyday phrases that would pass for misspelt words.
 extern const std::u16string_view extraWordList;
 
 /// The most frequent words, of any length.

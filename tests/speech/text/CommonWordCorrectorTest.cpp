@@ -22,6 +22,11 @@ TEST(CommonWordCorrectorTest, CorrectsAnUnknownWordUnlessItIsProtected) {
                 ElementsAre(Correction{{1, 3}, "残牛", "残留"}));
 }
 
+TEST(CommonWordCorrectorTest, LeavesEverydayPhrasesAndRareWordsThatSoundLikeFrequentOnes) {
+    for (const char* kept : {"这是我们用的系统的一部分", "其中有几个字都是空的", "这是一种权变"})
+        EXPECT_EQ(correct(kept, {}), kept);
+}
+
 TEST(CommonWordCorrectorTest, TakesOnlyAFrequentWordThatClearlyLeads) {
     struct Case {
         QString frequencyList;
