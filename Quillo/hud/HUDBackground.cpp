@@ -3,6 +3,7 @@
 #include "hud/HUDColors.h"
 #include "hud/components/Shapes.h"
 
+#include <QBitmap>
 #include <QPainter>
 
 namespace quillo {
@@ -33,8 +34,16 @@ void drawFlowRing(QPainter& painter, const QRectF& rect) {
 
 } // namespace
 
-QPainterPath HUDBackground::shape() const {
-    return continuousRect(rect, cornerRadius);
+QRegion HUDBackground::region() const {
+    // A region made from the outline itself comes out lopsided.
+    QImage cover(rect.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    cover.fill(Qt::transparent);
+    {
+        QPainter painter(&cover);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(continuousRect(cover.rect(), cornerRadius), Qt::black);
+    }
+    return QRegion(QBitmap::fromImage(cover.createAlphaMask())).translated(rect.topLeft().toPoint());
 }
 
 void HUDBackground::drawShadows(QPainter& painter) const {
@@ -44,7 +53,7 @@ void HUDBackground::drawShadows(QPainter& painter) const {
 }
 
 void HUDBackground::draw(QPainter& painter) const {
-    painter.fillPath(shape(), hudBackgroundGradient(rect));
+    painter.fillPath(continuousRect(rect, cornerRadius), hudBackgroundGradient(rect));
     strokeInside(painter, rect, cornerRadius,
                  downward(rect, withOpacity(Qt::white, 0.22), withOpacity(Qt::white, 0.03)), 0.5);
     if (spin)

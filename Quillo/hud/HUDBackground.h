@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPainterPath>
+#include <QRectF>
+#include <QRegion>
 
 class QPainter;
 
@@ -11,7 +12,8 @@ struct HUDBackground {
     QRectF rect;
     bool spin = false; ///< Quillo is at work: the card glows and has a coloured ring.
 
-    QPainterPath shape() const;
+    /// The points that the card covers, for a window that must be cut to it.
+    QRegion region() const;
 
     /// What lies around the card. Only a translucent window can show it.
     void drawShadows(QPainter& painter) const;

@@ -46,11 +46,8 @@ void HUDHostingView::place(const QRect& frame, Margin margin) {
         setGeometry(frame);
     if (std::exchange(margin_, margin) != margin)
         update();
-
-    QRegion outline;
-    if (margin == Margin::cutAway)
-        outline = HUDView(model_, scheduler_.now()).background(rect()).shape().toFillPolygon().toPolygon();
-    setMask(outline);
+    setMask(margin == Margin::cutAway ? HUDView(model_, scheduler_.now()).background(rect()).region()
+                                      : QRegion());
 }
 
 QSize HUDHostingView::sizeHint() const {
