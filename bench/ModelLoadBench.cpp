@@ -1,0 +1,103 @@
+// Loading a tone model that is padded with weights to the 228 MiB of the users' model.
+
+#include "Floor.h"
+#include "Resident.h"
+
+#include "base/EventLoopScheduler.h"
+#include "linux/system/MemfdFiles.h"
+#include "speech/SpeechEngine.h"
+#include "speech/packs/ModelVault.h"
+#include "speech/sherpa/Recognizer.h"
+#include "support/ProjectPaths.h"
+
+#include <QEventLoop>
+
+#include <stdexcept>
+
+namespace quillo::bench {
+namespace {
+
+Bundle paddedBundle() {
+    return {.resourcesPath = test::buildPath("bench/padded/resources")};
+}
+
+/// The library alone, on the plain file.
+Recognizer loadBare() {
+    return Recognizer::create(test::buildPath("bench/padded/recognizer.onnx"),
+                              test::buildPath("bench/padded/tokens.txt"), RecognitionLanguage::zh)
+        .value();
+}
+
+/// The engine on its real queue. A load opens both packs, creates both models and warms them up.
+struct RealEngine {
+    void load(RecognitionLanguage language) {
+        QEventLoop loop;
+        engine.load(language, [&](const auto& result) { loop.exit(result ? 0 : 1); });
+        if (loop.exec() != 0)
+            throw std::runtime_error(engine.status().message.toStdString());
+    }
+
+    EventLoopScheduler scheduler;
+    Bundle bundle = paddedBundle();
+    MemfdFiles memoryFiles;
+    SpeechEngine engine{scheduler, bundle, memoryFiles};
+};
+
+/// Starts from as little memory as a new process would have.
+template <typename Work>
+double secondsFor(Work work) {
+    MemfdFiles().returnFreedMemory();
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return toSeconds(std::chrono::steady_clock::now() - start);
+}
+
+void modelPackOpen(benchmark::State& state) {
+    const Bundle bundle = paddedBundle();
+    MemfdFiles memoryFiles;
+    for ([[maybe_unused]] auto _ : state)
+        benchmark::DoNotOptimize(ModelVault::open(ModelVault::Pack::recognizer, bundle, memoryFiles).value());
+    setFloor(state, "with the wipe, less than the bare library's load");
+}
+BENCHMARK(modelPackOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void modelLoad(benchmark::State& state) {
+    double bareSeconds = 0;
+    double engineSeconds = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        std::optional<Recognizer> bare;
+        bareSeconds += secondsFor([&] { bare = loadBare(); });
+        bare.reset();
+
+        RealEngine real;
+        const double seconds = secondsFor([&] { real.load(RecognitionLanguage::zh); });
+        state.SetIterationTime(seconds);
+        engineSeconds += seconds;
+    }
+    state.counters["bare_ms"] = 1000 * bareSeconds / static_cast<double>(state.iterations());
+    state.counters["times_bare"] = engineSeconds / bareSeconds;
+    setFloor(state, "at most 2 times the bare library on the plain file");
+}
+BENCHMARK(modelLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+/// What the models add to the resident size: in the bare library, in the engine, and after ten changes.
+void modelMemory(benchmark::State& state) {
+    MemfdFiles().returnFreedMemory();
+    const double empty = residentMegabytes();
+    {
+        const Recognizer bare = loadBare();
+        state.counters["bare_MB"] = residentMegabytes() - empty;
+    }
+    RealEngine real;
+    real.load(RecognitionLanguage::zh);
+    state.counters["loaded_MB"] = residentMegabytes() - empty;
+    std::size_t changes = 0;
+    for ([[maybe_unused]] auto _ : state)
+        real.load(allRecognitionLanguages[++changes % allRecognitionLanguages.size()]);
+    state.counters["changed_MB"] = residentMegabytes() - empty;
+    setFloor(state, "level over ten changes of language, and at most 100 MB above the bare library");
+}
+BENCHMARK(modelMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+} // namespace
+} // namespace quillo::bench

@@ -1,0 +1,60 @@
+// What the main thread does with 30 s of audio during a long dictation.
+
+#include "Floor.h"
+
+#include "fakes/FakePlatform.h"
+#include "speech/LongDictation.h"
+#include "speech/SpeechEnergy.h"
+#include "support/ToneSpeech.h"
+
+namespace quillo::bench {
+namespace {
+
+constexpr const char* partOfFeed = "within the 2 ms of a feed";
+
+/// Without a pause, which makes a feed do the most: both searches, and the longest segment to check and copy.
+Samples thirtySeconds() {
+    Samples samples = test::toneSpeech(QString("你好世界").repeated(17));
+    samples.resize(30 * speechSampleRate);
+    return samples;
+}
+
+void segmenterHasSpeech(benchmark::State& state) {
+    const Samples samples = thirtySeconds();
+    for ([[maybe_unused]] auto _ : state)
+        benchmark::DoNotOptimize(hasSpeech(samples));
+    setFloor(state, partOfFeed);
+}
+BENCHMARK(segmenterHasSpeech)->Unit(benchmark::kMillisecond);
+
+void segmenterCutSearch(benchmark::State& state) {
+    const Samples samples = thirtySeconds();
+    for ([[maybe_unused]] auto _ : state) {
+        benchmark::DoNotOptimize(LongDictation::findQuietCut(samples, 16 * speechSampleRate, samples.size()));
+        benchmark::DoNotOptimize(
+            LongDictation::findQuietestWindow(samples, 26 * speechSampleRate, samples.size()));
+    }
+    setFloor(state, partOfFeed);
+}
+BENCHMARK(segmenterCutSearch)->Unit(benchmark::kMillisecond);
+
+void segmenterFeed(benchmark::State& state) {
+    const Samples samples = thirtySeconds();
+    test::FakePlatform fake;
+    SpeechEngine engine(fake.scheduler, fake.bundle, fake.memoryFiles);
+    LongDictation dictation(engine);
+    for ([[maybe_unused]] auto _ : state) {
+        dictation.feed(samples);
+        state.PauseTiming();
+        if (engine.pendingJobs() != 1)
+            state.SkipWithError("no segment was sent to the engine");
+        dictation.reset();
+        fake.scheduler.runPending();
+        state.ResumeTiming();
+    }
+    setFloor(state, "at most 2 ms");
+}
+BENCHMARK(segmenterFeed)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace quillo::bench
