@@ -28,7 +28,9 @@ public:
     };
 
     std::unique_ptr<EventTap> createTap(EventTap::Mode mode, EventTap::Handlers handlers) override {
-        return refusesTaps ? nullptr : std::make_unique<Tap>(*this, mode, std::move(handlers));
+        if (refusesTaps || (refusesSwallowingTaps && mode == EventTap::Mode::swallowing))
+            return nullptr;
+        return std::make_unique<Tap>(*this, mode, std::move(handlers));
     }
 
     void performOnTapThread(Task task) override { task(); }
@@ -84,6 +86,7 @@ public:
 
     std::vector<Tap*> taps;
     bool refusesTaps = false;
+    bool refusesSwallowingTaps = false;
     ModifierFlags modifiers = 0;
     bool reportsFn = true;
     std::optional<FnAction> systemFnAction;

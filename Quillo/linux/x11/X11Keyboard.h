@@ -3,6 +3,7 @@
 #include "base/Lifetime.h"
 #include "linux/x11/ConnectionThread.h"
 #include "linux/x11/KeyRouter.h"
+#include "linux/x11/OwnFocusKeeper.h"
 
 namespace quillo {
 
@@ -30,6 +31,7 @@ private:
     Signal<const KeyEvent&> keySeen_;
     Signal<> mouseDownSeen_;
     Lifetime lifetime_;
+    x11::OwnFocusKeeper focusKeeper_;
     const x11::Connection connection_;
     x11::KeyRouter router_;
     x11::ConnectionThread thread_;
