@@ -77,7 +77,8 @@ void shootPractice(Camera& camera) {
     scene.shoot("2-live-text");
     hud.mode.set({Mode::transcribing});
     scene.shoot("2-transcribing");
-    hud.mode.set({Mode::message, "识别引擎不可用：缺少模型文件：r1.pak。请在菜单栏重新加载，或重新安装后再试一次"});
+    hud.mode.set(
+        {Mode::message, "识别引擎不可用：缺少模型文件：r1.pak。请在菜单栏重新加载，或重新安装后再试一次"});
     scene.shoot("2-notice");
     hud.mode.set({Mode::hidden});
     scene.model().practice.set("你好");

@@ -17,7 +17,8 @@ TEST(WizardContentTest, ThePictureShowsWhatComesNext) {
         {{.microphoneGranted = true}, StepPicture::levelBars},
         {{.microphoneGranted = true, .microphoneRestricted = true}, StepPicture::restricted},
         {{.step = second}, StepPicture::eventAccessPrompt},
-        {{.step = second, .accessibilityAsked = true, .systemPromptShown = true}, StepPicture::eventAccessPrompt},
+        {{.step = second, .accessibilityAsked = true, .systemPromptShown = true},
+         StepPicture::eventAccessPrompt},
         {{.step = second, .accessibilityAsked = true}, StepPicture::accessibilityPrivacyList},
         {{.step = second, .hotkeyAccessGranted = true, .systemPromptShown = true}, StepPicture::chat},
         {{.step = OnboardingStep::launch, .microphoneRestricted = true}, StepPicture::menuBar}};
@@ -33,9 +34,12 @@ TEST(WizardContentTest, TheMeterRoundsUpToWholeBars) {
 TEST(WizardContentTest, TheChecklistFollowsTheDictation) {
     using enum TryStep::RowState;
     const std::vector<std::tuple<Mode::Kind, bool, std::array<TryStep::RowState, 3>>> cases{
-        {Mode::hidden, false, {current, pending, pending}}, {Mode::message, false, {current, pending, pending}},
-        {Mode::recording, false, {done, current, pending}}, {Mode::recording, true, {done, current, done}},
-        {Mode::transcribing, true, {done, done, current}},  {Mode::message, true, {done, done, done}}};
+        {Mode::hidden, false, {current, pending, pending}},
+        {Mode::message, false, {current, pending, pending}},
+        {Mode::recording, false, {done, current, pending}},
+        {Mode::recording, true, {done, current, done}},
+        {Mode::transcribing, true, {done, done, current}},
+        {Mode::message, true, {done, done, done}}};
     for (const auto& [mode, filled, expected] : cases) {
         const auto rows = tryStepRows({.practiceFilled = filled}, mode);
         EXPECT_EQ((std::array{rows[0].state, rows[1].state, rows[2].state}), expected) << mode << filled;

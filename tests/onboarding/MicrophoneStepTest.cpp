@@ -94,8 +94,9 @@ TEST_F(MicrophoneStepTest, ARestartOrAVoiceVoidsTheWaitForSilence) {
 TEST_F(MicrophoneStepTest, WithoutAMicrophoneItSaysSoAtOnceAndGoesOnWhenOneComes) {
     audio.unplug(FakeAudioSystem::microphone);
     open(OnboardingStep::mic);
-    EXPECT_THAT(texts(), IsSupersetOf<QString>({"没能使用本机麦克风。可先在菜单栏换设备，或暂时离开本页再回来。",
-                                                "没能用上本机麦克风，可在菜单栏换设备后再试", anotherMicrophone}));
+    EXPECT_THAT(texts(),
+                IsSupersetOf<QString>({"没能使用本机麦克风。可先在菜单栏换设备，或暂时离开本页再回来。",
+                                       "没能用上本机麦克风，可在菜单栏换设备后再试", anotherMicrophone}));
 
     audio.plugIn(usb);
     scheduler.advance(1s);

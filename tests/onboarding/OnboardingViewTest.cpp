@@ -58,21 +58,21 @@ TEST_F(OnboardingViewTest, AScreenReaderHearsTheTasksAndPromisesButNoPicture) {
     open(OnboardingStep::mic);
     QStringList lines;
     readAloud(*QAccessible::queryAccessibleInterface(view.get()), lines);
-    EXPECT_THAT(lines,
-                ElementsAre("麦克风阶段 (当前)", "试说阶段 (未开始)", "开机阶段 (未开始)",
-                            "设置进度 (第 1 步，共 3 步)", "先打开麦克风",
-                            "1. 允许Quillo官网版使用麦克风 (未完成)",
-                            "点「允许」后系统会弹窗询问，再点弹窗里的「允许」。声音只在本机转成文字，不上传、不保存录音。",
-                            "允许", "2. 说几句话，测试麦克风 (未完成)", "第 1 条：全部在本机识别",
-                            "第 2 条：不保存录音", "暂停轮播隐私承诺",
-                            "隐私承诺：全部在本机识别，声音在这台 Mac 上转成文字，不上传任何服务器。"
-                            " 不保存录音，松开快捷键、识别完成后，录音立即丢弃。",
-                            "查看隐私政策", "打开麦克风，Quillo官网版才能听见你说话", "下一步"));
+    EXPECT_THAT(
+        lines,
+        ElementsAre(
+            "麦克风阶段 (当前)", "试说阶段 (未开始)", "开机阶段 (未开始)", "设置进度 (第 1 步，共 3 步)",
+            "先打开麦克风", "1. 允许Quillo官网版使用麦克风 (未完成)",
+            "点「允许」后系统会弹窗询问，再点弹窗里的「允许」。声音只在本机转成文字，不上传、不保存录音。",
+            "允许", "2. 说几句话，测试麦克风 (未完成)", "第 1 条：全部在本机识别", "第 2 条：不保存录音",
+            "暂停轮播隐私承诺",
+            "隐私承诺：全部在本机识别，声音在这台 Mac 上转成文字，不上传任何服务器。"
+            " 不保存录音，松开快捷键、识别完成后，录音立即丢弃。",
+            "查看隐私政策", "打开麦克风，Quillo官网版才能听见你说话", "下一步"));
 }
 
 TEST_F(OnboardingViewTest, AnimationsEndInThePictureThatReducedMotionShowsAtOnce) {
     const auto walkThrough = [this] {
-        settings.microphoneVerified.set(false);
         open(OnboardingStep::mic);
         speak();
         model().advanceFromMicrophone();

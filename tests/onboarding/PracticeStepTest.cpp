@@ -39,7 +39,8 @@ TEST_F(PracticeStepTest, ADictationLandsInTheFieldAndLeadsToTheLaunchQuestion) {
     EXPECT_EQ(field().placeholderText(), "按住 Fn 说「你好」…");
     commitText(" \n　");
     EXPECT_FALSE(canGoOn());
-    EXPECT_THAT(texts(), IsSupersetOf<QString>({"已填入输入框", "按住快捷键试说，让右边输入框出现文字后再继续"}));
+    EXPECT_THAT(texts(),
+                IsSupersetOf<QString>({"已填入输入框", "按住快捷键试说，让右边输入框出现文字后再继续"}));
 
     TextInjector injector(platform);
     injector.insert("你好", [](const InjectionOutcome&) {});

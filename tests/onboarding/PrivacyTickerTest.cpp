@@ -23,6 +23,7 @@ struct PrivacyTickerTest : testing::Test {
     void open(Motion motion = Motion::full) {
         ticker = new PrivacyTicker(scheduler, desktop, privacyPage, motion);
         window.setLayout(vstack(0, {ticker}));
+        window.move(300, 300); // From under the pointer.
         present(window);
     }
 

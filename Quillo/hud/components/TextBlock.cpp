@@ -6,6 +6,20 @@
 #include <QtMath>
 
 namespace quillo {
+namespace {
+
+/// Hands a little of the line on to a last line that would hold only a character or two and the stop.
+void avoidOrphan(QTextLine& line, const QString& text) {
+    constexpr int shortestLastLine = 4;
+    const int end = line.textStart() + line.textLength();
+    const qsizetype rest = text.size() - end;
+    const bool isWrapped = rest > 0 && text[end - 1] != QChar::LineSeparator;
+    if (!isWrapped || rest >= shortestLastLine || line.textLength() < 2 * shortestLastLine)
+        return;
+    line.setLineWidth(line.cursorToX(static_cast<int>(text.size()) - shortestLastLine) + 1);
+}
+
+} // namespace
 
 TextBlock::TextBlock(Text text, TextStyle style, int width)
     : text_(std::move(text)),
@@ -30,8 +44,10 @@ void TextBlock::breakLines(int width) {
     layout_.beginLayout();
     for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
         line.setLineWidth(width);
-        if (layout_.lineCount() != style_.lineLimit)
+        if (layout_.lineCount() != style_.lineLimit) {
+            avoidOrphan(line, layout_.text());
             continue;
+        }
         QString rest = layout_.text().mid(line.textStart());
         if (rest.size() > line.textLength()) {
             rest.replace(QChar::LineSeparator, u' ');

@@ -28,12 +28,15 @@ QRectF centeredSquare(const QRectF& rect, qreal size) {
     return {rect.center() - QPointF(size, size) / 2, QSizeF(size, size)};
 }
 
-Shadow shadowAt(Elevation elevation) {
-    return elevation == Elevation::dialog ? Shadow::black(0.08, 12, 4) : Shadow::black(0.06, 10, 4);
+Card* elevate(Card* card, Elevation elevation) {
+    // In the dark a shadow hardly shows, and this edge, which the light hides, sets the card off instead.
+    card->setBorder(Color(QColor(Qt::white)).opacity(0.08));
+    return card->setShadow(elevation == Elevation::dialog ? Shadow::black(0.08, 12, 4)
+                                                          : Shadow::black(0.06, 10, 4));
 }
 
 Card* raisedCard(QLayout* content, qreal cornerRadius, Elevation elevation) {
-    return (new Card(content, cornerRadius, Color::windowBackground))->setShadow(shadowAt(elevation));
+    return elevate(new Card(content, cornerRadius, Color::windowBackground), elevation);
 }
 
 } // namespace quillo

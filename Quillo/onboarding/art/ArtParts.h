@@ -31,9 +31,10 @@ QRectF centeredSquare(const QRectF& rect, qreal size);
 /// How high a card floats, which its shadow tells.
 enum class Elevation { card, dialog };
 
-Shadow shadowAt(Elevation elevation);
+/// Makes the card cast a shadow.
+Card* elevate(Card* card, Elevation elevation);
 
-/// A card in the window's colour that casts a shadow.
+/// An elevated card in the window's colour.
 Card* raisedCard(QLayout* content, qreal cornerRadius, Elevation elevation);
 
 } // namespace quillo

@@ -39,7 +39,7 @@ ChatMock::ChatMock(OnboardingModel& model, const Published<HotkeyChoice>& hotkey
     auto* strip = new LiveDictationStrip(hud, hotkey, model.practice, motion);
     layout()->addWidget(
         group(padded(vstack(8, {strip, makeField(model, hotkey)}), {margin, 0, margin, margin})));
-    setShadow(shadowAt(Elevation::card));
+    elevate(this, Elevation::card);
     setFixedWidth(300);
 
     // The user may have moved the keyboard away, to choose another hotkey for instance.

@@ -35,8 +35,7 @@ OnboardingArt::OnboardingArt(const Platform& platform, const AppSettings& settin
       motion_(motion),
       stage_(centeringRow()),
       tickerRow_(centeringRow()) {
-    QBoxLayout* column = vstack(0, {Spacer{}, stage_, Spacer{}, tickerRow_});
-    setLayout(column);
+    setLayout(vstack(0, {Spacer{}, stage_, Spacer{}, tickerRow_}));
 }
 
 void OnboardingArt::setState(const OnboardingState& state) {

@@ -22,7 +22,8 @@ constexpr Color controlFill = Color::primary.opacity(0.08);
 /// button's sibling.
 class Pointer : public SymbolView {
 public:
-    Pointer(QWidget& button, QPoint offset) : SymbolView(Symbol::cursorarrow, 17), offset_(offset) {
+    Pointer(QWidget& button, QPoint offset) : SymbolView(Symbol::cursorarrow, 21), offset_(offset) {
+        setFixedHeight(25); // As tall as a line of text, which keeps its tail inside the card.
         setParent(button.parentWidget());
         button.installEventFilter(this);
     }

@@ -9,6 +9,15 @@
 namespace quillo {
 namespace {
 
+/// Not every desktop has a font with emoji.
+Text withDrawnGlobe(const QString& text) {
+    const QString globe = "🌐";
+    const qsizetype position = text.indexOf(globe);
+    if (position < 0)
+        return text;
+    return text.left(position) + Text(Symbol::globe, globe) + text.mid(position + globe.size());
+}
+
 void advance(OnboardingModel& model) {
     if (model.state().step == OnboardingStep::mic)
         model.advanceFromMicrophone();
@@ -51,7 +60,7 @@ Footer::Footer(OnboardingModel& model)
 
 void Footer::setState(const OnboardingState& state) {
     const auto hint = footerHint(state);
-    hint_->setText(hint.value_or(QString()));
+    hint_->setText(withDrawnGlobe(hint.value_or(QString())));
     hint_->setVisible(hint.has_value());
 
     const auto shown = footerButtons(state);

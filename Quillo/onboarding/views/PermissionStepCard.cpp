@@ -2,6 +2,7 @@
 
 #include "base/Time.h"
 #include "base/Translate.h"
+#include "hud/components/Accessibility.h"
 #include "hud/components/Fonts.h"
 #include "hud/components/Label.h"
 #include "hud/components/Stacks.h"
@@ -46,6 +47,8 @@ PermissionStepCard::PermissionStepCard(Motion motion, Action action, Action seco
       body_(new Disclosure(
           group(padded(vstack(spacing, {detail_, button_, secondaryButton_}), {0, spacing, 0, 0})),
           {motion, disclosureTime})) {
+    // The card itself says both the title and whether it is done.
+    hideFromAccessibility(*header_);
     layout()->addWidget(header_);
     layout()->addWidget(body_);
 }

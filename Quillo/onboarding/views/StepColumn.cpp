@@ -39,7 +39,8 @@ StepColumn::StepColumn(OnboardingModel& model, const HUDModel& hud, Motion motio
     setFixedWidth(columnWidth);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    horizontalScrollBar()->setEnabled(false);
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this] { horizontalScrollBar()->setMaximum(0); });
     // A click here must not take the keyboard from the practice field.
     setFocusPolicy(Qt::NoFocus);
 
