@@ -43,6 +43,9 @@ public:
     /// How the user wants windows to look. Only the desktop assigns it.
     Published<Appearance> appearance{Appearance::light};
 
+    /// Turns true, for good, once a panel can show status icons. At login that is often after Quillo's start.
+    Published<bool> hasStatusArea;
+
     /// The user has started Quillo again; these are that launch's arguments.
     Signal<const QStringList&> reopened;
 };

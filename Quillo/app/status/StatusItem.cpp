@@ -2,6 +2,7 @@
 
 #include "app/status/HotkeyMenuLine.h"
 #include "base/Translate.h"
+#include "platform/Desktop.h"
 #include "platform/Keyboard.h"
 
 #include <QGuiApplication>
@@ -34,16 +35,27 @@ StatusItem::StatusItem(const Platform& platform, Delegate delegate)
         if (!includesVirtual_ && isOptionHeld())
             updateMicrophoneMenu();
     });
-    connect(&trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+
+    // Qt settles for good on a way to reach the panel when the first icon is made, so that has to wait for
+    // one.
+    const Published<bool>& hasStatusArea = platform.desktop.hasStatusArea;
+    if (hasStatusArea.get())
+        installTrayIcon();
+    else
+        statusAreaWatch_ = hasStatusArea.onChange([this](bool) { installTrayIcon(); });
+}
+
+void StatusItem::installTrayIcon() {
+    trayIcon_.emplace();
+    connect(&*trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
             menu_.popup(QCursor::pos());
     });
-
     // A panel that draws the menu itself does not open an empty one.
     menuNeedsUpdate();
-    trayIcon_.setContextMenu(&menu_);
+    trayIcon_->setContextMenu(&menu_);
     updateIcon();
-    trayIcon_.show();
+    trayIcon_->show();
 }
 
 void StatusItem::setIconKind(StatusIconKind kind) {
@@ -60,13 +72,15 @@ void StatusItem::highlight(Duration duration) {
 }
 
 void StatusItem::updateIcon() {
+    if (!trayIcon_)
+        return;
     const auto backing = isHighlighted() ? StatusIconBacking::highlighted : StatusIconBacking::plain;
-    trayIcon_.setIcon(makeStatusIcon(iconKind_, backing));
-    trayIcon_.setToolTip(iconDescription(iconKind_) + '\n' + quillo::tr("点按打开菜单"));
+    trayIcon_->setIcon(makeStatusIcon(iconKind_, backing));
+    trayIcon_->setToolTip(iconDescription(iconKind_) + '\n' + quillo::tr("点按打开菜单"));
 }
 
 std::optional<QRect> StatusItem::screenFrame() const {
-    const QRect frame = trayIcon_.geometry();
+    const QRect frame = trayIcon_ ? trayIcon_->geometry() : QRect();
     if (frame.isEmpty() || !QGuiApplication::screenAt(frame.center()))
         return std::nullopt;
     return frame;

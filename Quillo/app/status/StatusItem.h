@@ -34,6 +34,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void installTrayIcon();
     void updateIcon();
     bool isOptionHeld() const;
     void menuNeedsUpdate();
@@ -47,7 +48,8 @@ private:
     bool includesVirtual_ = false;
     QMenu microphoneMenu_;
     QMenu menu_;
-    QSystemTrayIcon trayIcon_;
+    std::optional<QSystemTrayIcon> trayIcon_;
+    Cancellable statusAreaWatch_;
     Cancellable highlightEnd_;
     Lifetime lifetime_;
 };

@@ -4,6 +4,13 @@
 #include <QDBusPendingCallWatcher>
 
 namespace quillo {
+namespace {
+
+BusObject propertiesOf(const BusObject& object) {
+    return {object.bus, object.service, object.path, "org.freedesktop.DBus.Properties"};
+}
+
+} // namespace
 
 QDBusMessage BusObject::method(const QString& name, const QVariantList& arguments) const {
     auto message = QDBusMessage::createMethodCall(service, path, interface, name);
@@ -32,19 +39,24 @@ void BusSignal::watch(BusObject sender, const QString& name, QObject& parent, Ha
                        new BusSignal(parent, std::move(handler)), SLOT(receive(QDBusMessage)));
 }
 
-void watchProperties(const BusObject& object, QObject& context,
-                     const std::function<void(const QVariantMap&)>& handler) {
-    const BusObject properties{object.bus, object.service, object.path, "org.freedesktop.DBus.Properties"};
-    BusSignal::watch(properties, "PropertiesChanged", context,
-                     [handler, interface = object.interface](const QVariantList& arguments) {
-                         if (arguments.value(0) == interface)
-                             handler(qdbus_cast<QVariantMap>(arguments.value(1)));
-                     });
+void readProperties(const BusObject& object, QObject& context,
+                    const std::function<void(const QVariantMap&)>& handler) {
+    const BusObject properties = propertiesOf(object);
     properties.call(properties.method("GetAll", {object.interface}), context,
                     [handler](const QDBusMessage& reply) {
                         if (reply.type() == QDBusMessage::ReplyMessage)
                             handler(qdbus_cast<QVariantMap>(reply.arguments().value(0)));
                     });
+}
+
+void watchProperties(const BusObject& object, QObject& context,
+                     const std::function<void(const QVariantMap&)>& handler) {
+    BusSignal::watch(propertiesOf(object), "PropertiesChanged", context,
+                     [handler, interface = object.interface](const QVariantList& arguments) {
+                         if (arguments.value(0) == interface)
+                             handler(qdbus_cast<QVariantMap>(arguments.value(1)));
+                     });
+    readProperties(object, context, handler);
 }
 
 } // namespace quillo

@@ -40,6 +40,10 @@ private:
     const Handler handler_;
 };
 
+/// Calls the handler with the object's properties, unless they cannot be read.
+void readProperties(const BusObject& object, QObject& context,
+                    const std::function<void(const QVariantMap&)>& handler);
+
 /// Calls the handler with the object's properties, and from then on with those that change.
 void watchProperties(const BusObject& object, QObject& context,
                      const std::function<void(const QVariantMap&)>& handler);

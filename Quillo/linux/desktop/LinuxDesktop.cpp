@@ -82,7 +82,8 @@ Appearance appearanceOfColorScheme(unsigned scheme) {
 
 } // namespace
 
-LinuxDesktop::LinuxDesktop(const QDBusConnection& userBus) : userBus_(userBus) {
+LinuxDesktop::LinuxDesktop(const QDBusConnection& userBus)
+    : userBus_(userBus), statusArea_(userBus, [this] { hasStatusArea.setIfChanged(true); }) {
     appearance.set(appearanceOfTheme());
     watchSetting("org.freedesktop.appearance", "color-scheme", [this](const QVariant& scheme) {
         appearance.setIfChanged(appearanceOfColorScheme(scheme.toUInt()));

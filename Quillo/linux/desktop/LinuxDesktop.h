@@ -1,6 +1,7 @@
 #pragma once
 
 #include "linux/desktop/Bus.h"
+#include "linux/desktop/StatusAreaWatch.h"
 #include "platform/Desktop.h"
 
 namespace quillo {
@@ -23,6 +24,7 @@ private:
 
     const QDBusConnection userBus_;
     bool portalAllowsAnimation_ = true;
+    StatusAreaWatch statusArea_;
     QObject context_;
 };
 

@@ -38,6 +38,12 @@ xcb_atom_t Connection::atom(const std::string& name) const {
     return atom;
 }
 
+bool Connection::hasManager(const std::string& selection) const {
+    const xcb_atom_t name = atom(selection + std::to_string(screenNumber_));
+    const auto reply = ask(xcb_get_selection_owner, xcb_get_selection_owner_reply, name);
+    return reply && reply->owner != XCB_NONE;
+}
+
 QByteArray Connection::property(xcb_window_t window, xcb_atom_t name) const {
     constexpr std::uint32_t mostWords = 1 << 22;
     const auto reply =

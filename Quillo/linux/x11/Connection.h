@@ -52,6 +52,9 @@ public:
     bool hasExtension(const std::string& name) const;
     xcb_atom_t atom(const std::string& name) const;
 
+    /// Whether a program owns the screen's selection of that name, such as "_NET_WM_CM_S" without the number.
+    bool hasManager(const std::string& selection) const;
+
     QByteArray property(xcb_window_t window, xcb_atom_t name) const;
     std::vector<std::uint32_t> numbersProperty(xcb_window_t window, xcb_atom_t name) const;
 

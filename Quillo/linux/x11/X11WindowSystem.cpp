@@ -7,9 +7,7 @@
 namespace quillo {
 
 bool X11WindowSystem::isCompositing() {
-    const auto selection = connection_.atom("_NET_WM_CM_S" + std::to_string(connection_.screenNumber()));
-    const auto reply = connection_.ask(xcb_get_selection_owner, xcb_get_selection_owner_reply, selection);
-    return reply && reply->owner != XCB_NONE;
+    return connection_.hasManager("_NET_WM_CM_S");
 }
 
 void X11WindowSystem::activate(QWindow& window) {

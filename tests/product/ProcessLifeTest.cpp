@@ -1,0 +1,136 @@
+#include "desktop/ProductDesktop.h"
+#include "linux/system/FileDescriptor.h"
+#include "support/Testing.h"
+#include "support/WaitUntil.h"
+
+#include <QDir>
+
+#include <fcntl.h>
+
+#include <csignal>
+
+namespace quillo::test {
+namespace {
+
+constexpr const char* wizardTitle = "欢迎使用Quillo官网版";
+constexpr const char* alertTitle = "Quillo官网版";
+
+/// While it lives, whoever opens the file is kept waiting.
+class HeldFile {
+public:
+    explicit HeldFile(const QString& path) : file_(open(QFile::encodeName(path), O_RDWR | O_CLOEXEC)) {
+        // The holder is told of an opener by a signal; this one is ignored.
+        if (fcntl(file_.get(), F_SETSIG, SIGURG) != 0 || fcntl(file_.get(), F_SETLEASE, F_WRLCK) != 0)
+            throw std::runtime_error("cannot take a lease on " + path.toStdString());
+    }
+
+    bool isAwaited() const { return fcntl(file_.get(), F_GETLEASE) != F_WRLCK; }
+
+private:
+    const FileDescriptor file_;
+};
+
+struct ProcessLifeTest : testing::Test, ProductDesktop {
+    std::optional<int> launchAgain(const QStringList& arguments = {}) {
+        return ChildProcess(tree.executable(), arguments).waitForExit();
+    }
+
+    static QFileInfoList channels() {
+        return QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).entryInfoList({"quillo-*.socket"}, QDir::System);
+    }
+};
+
+TEST_F(ProcessLifeTest, ASecondLaunchHandsOverAndExits) {
+    launchReady();
+    EXPECT_EQ(launchAgain(), 0);
+    waitForOverlay(Overlay::Display::other);
+
+    EXPECT_EQ(launchAgain({"--show", "hotwords"}), 0);
+    display.waitForWindow("Quillo官网版-热词");
+
+    ASSERT_EQ(channels().size(), 1);
+    EXPECT_FALSE(channels()[0].permissions() & (QFile::WriteGroup | QFile::WriteOther));
+}
+
+TEST_F(ProcessLifeTest, AfterACrashDuringATakeTheNextLaunchRunsAndUnmutesTheSpeaker) {
+    launchReady();
+    hold();
+    ASSERT_TRUE(waitUntil([this] { return sound.isSpeakerMuted(); }));
+    quillo->sendSignal(SIGKILL);
+    quillo->waitForExit();
+    keyboard.release(hotkey);
+
+    launch({"--show", "hotwords"});
+    display.waitForWindow("Quillo官网版-热词");
+    EXPECT_TRUE(waitUntil([this] { return !sound.isSpeakerMuted(); }));
+    EXPECT_EQ(launchAgain({"--show", "settings"}), 0);
+    display.waitForWindow("Quillo官网版-设置");
+}
+
+TEST_F(ProcessLifeTest, ASignalDuringATakeEndsItInOrder) {
+    for (const int number : {SIGTERM, SIGINT}) {
+        launchReady();
+        hold();
+        ASSERT_TRUE(waitUntil([this] { return sound.isSpeakerMuted(); }));
+        quillo->sendSignal(number);
+        EXPECT_EQ(quillo->waitForExit(), 0) << quillo->errors();
+        EXPECT_FALSE(sound.isSpeakerMuted());
+        keyboard.release(hotkey);
+    }
+}
+
+TEST_F(ProcessLifeTest, LosingTheDisplayDuringATakeEndsItInOrder) {
+    launchReady();
+    hold();
+    ASSERT_TRUE(waitUntil([this] { return sound.isSpeakerMuted(); }));
+    display.server().sendSignal(SIGTERM);
+    EXPECT_EQ(quillo->waitForExit(), 0) << quillo->errors();
+    EXPECT_FALSE(sound.isSpeakerMuted());
+}
+
+TEST_F(ProcessLifeTest, ASignalDuringAModelLoadEndsItInOrder) {
+    writeDefaults(finishedSetup());
+    for (const int number : {SIGTERM, SIGINT}) {
+        std::optional<HeldFile> pack(tree.resource("Models/r1.pak"));
+        launch();
+        ASSERT_TRUE(waitUntil([&] { return pack->isAwaited(); }));
+        quillo->sendSignal(number);
+        ASSERT_TRUE(waitUntil([] { return channels().isEmpty(); }));
+        pack.reset();
+        EXPECT_EQ(quillo->waitForExit(), 0) << quillo->errors();
+    }
+}
+
+TEST_F(ProcessLifeTest, NeitherTheWizardNorItsQuestionHoldsUpASignal) {
+    launch();
+    display.focus(display.waitForWindow(wizardTitle));
+    run("xdotool", {"key", "ctrl+w"});
+    display.waitForWindow(alertTitle);
+    quillo->sendSignal(SIGTERM);
+    EXPECT_EQ(quillo->waitForExit(), 0) << quillo->errors();
+    EXPECT_EQ(readDefaults().value("hotkey").toString(), "rightControl");
+}
+
+TEST_F(ProcessLifeTest, OnWaylandItSaysSoBeforeAnythingElse) {
+    launch({}, {{"XDG_SESSION_TYPE", "wayland"}});
+    display.focus(display.waitForWindow(alertTitle));
+    keyboard.tap(PhysicalKey::enter);
+    display.waitForWindow(wizardTitle);
+}
+
+TEST(WithoutADisplay, ItPrintsOneLineAndFails) {
+    const InstalledTree tree(InstalledTree::Models::none);
+    const std::vector<std::pair<ChildProcess::Environment, QString>> cases{
+        {{}, "DISPLAY"},
+        {{{"DISPLAY", "/nowhere"}}, "DISPLAY"},
+        {{{"WAYLAND_DISPLAY", "wayland-0"}}, "X11 登录"}};
+    for (const auto& [environment, mention] : cases) {
+        ChildProcess quillo(tree.executable(), {}, environment);
+        EXPECT_EQ(quillo.waitForExit(), 1);
+        EXPECT_EQ(quillo.errors().count('\n'), 1);
+        EXPECT_TRUE(quillo.errors().contains(mention)) << quillo.errors();
+    }
+}
+
+} // namespace
+} // namespace quillo::test
