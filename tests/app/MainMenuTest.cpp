@@ -84,6 +84,7 @@ TEST_F(MainMenuTest, TheApplicationMenuOpensSettingsAndHides) {
 
 TEST_F(MainMenuTest, TheEditMenuReachesTheFocusedFieldOfEitherKind) {
     const auto exercise = [this](auto& field, auto text) {
+        field.setFocus();
         focus(field);
         QApplication::clipboard()->setText("张珊");
         press(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_V);
