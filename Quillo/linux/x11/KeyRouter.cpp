@@ -22,8 +22,9 @@ std::uint8_t setUpXInput(const Connection& connection) {
 
 KeyRouter::KeyRouter(const Connection& connection, Observers observers)
     : connection_(connection), observers_(std::move(observers)) {
-    if (connection.isOpen() && setUpXkb())
-        xinputOpcode_ = setUpXInput(connection);
+    const std::uint8_t opcode = setUpXInput(connection);
+    if (opcode != 0 && setUpXkb())
+        xinputOpcode_ = opcode;
 }
 
 void KeyRouter::handleEvent(const xcb_generic_event_t& event) {

@@ -67,10 +67,17 @@ private:
 
     const Connection& connection_;
     const Observers observers_;
+    const bool hasXTest_ = connection_.hasExtension("XTEST");
     std::uint8_t xkbEventType_ = 0;
     std::uint8_t xinputOpcode_ = 0;
     std::int32_t coreKeyboard_ = 0;
     Keymap keymap_;
+
+    /// Quillo's keystrokes come from XTEST's own keyboard and are read by its layouts, which differ from the
+    /// user's where those were set for one device only.
+    std::int32_t xtestKeyboard_ = 0;
+    Keymap xtestKeymap_;
+
     KeyGrab grab_{connection_};
     Keystrokes keystrokes_{connection_};
 

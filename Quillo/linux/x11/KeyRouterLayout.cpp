@@ -38,18 +38,22 @@ bool KeyRouter::setUpXkb() {
     selectLayoutEvents(connection_);
     coreKeyboard_ = xkb_x11_get_core_keyboard_device_id(connection_.get());
     keymap_ = Keymap(connection_, coreKeyboard_);
+    xtestKeyboard_ = findInputDevice(connection_, "Virtual core XTEST keyboard").value_or(coreKeyboard_);
+    xtestKeymap_ = Keymap(connection_, xtestKeyboard_);
     return true;
 }
 
 void KeyRouter::handleKeyboardChange(const xcb_generic_event_t& event) {
     // All of XKB's events begin alike.
     const auto& change = reinterpret_cast<const xcb_xkb_state_notify_event_t&>(event);
-    if (change.deviceID != coreKeyboard_)
-        return;
     if (change.xkbType == XCB_XKB_STATE_NOTIFY)
         return observers_.onLayoutSwitched();
-    keymap_ = Keymap(connection_, coreKeyboard_);
-    update();
+    if (change.deviceID == xtestKeyboard_)
+        xtestKeymap_ = Keymap(connection_, xtestKeyboard_);
+    if (change.deviceID == coreKeyboard_) {
+        keymap_ = Keymap(connection_, coreKeyboard_);
+        update();
+    }
 }
 
 xkb_layout_index_t KeyRouter::activeLayout() const {
@@ -58,11 +62,11 @@ xkb_layout_index_t KeyRouter::activeLayout() const {
 }
 
 QString KeyRouter::inputSourceID() const {
-    return QString("%1/%2").arg(keystrokes_.keymap().fingerprint()).arg(activeLayout());
+    return QString("%1/%2").arg(xtestKeymap_.fingerprint()).arg(activeLayout());
 }
 
 std::optional<xcb_keycode_t> KeyRouter::keyTyping(char32_t character) const {
-    return keystrokes_.keymap().keyGiving(xkb_utf32_to_keysym(character), activeLayout());
+    return xtestKeymap_.keyGiving(xkb_utf32_to_keysym(character), activeLayout());
 }
 
 } // namespace quillo::x11

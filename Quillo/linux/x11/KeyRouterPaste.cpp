@@ -21,8 +21,8 @@ std::vector<xcb_keycode_t> pasteShortcut(const Connection& connection, const Key
 } // namespace
 
 bool KeyRouter::paste(xcb_keycode_t key) {
-    const auto shortcut = pasteShortcut(connection_, keystrokes_.keymap(), key);
-    if (shortcut.empty() || !connection_.hasExtension("XTEST"))
+    const auto shortcut = pasteShortcut(connection_, xtestKeymap_, key);
+    if (shortcut.empty() || !hasXTest_)
         return false;
 
     // A hotkey that is still held has the keyboard, and like any held modifier would make another shortcut of

@@ -1,24 +1,10 @@
 #include "linux/x11/Keystrokes.h"
 
 #include <xcb/xtest.h>
-#include <xkbcommon/xkbcommon-x11.h>
 
 #include <algorithm>
 
 namespace quillo::x11 {
-namespace {
-
-std::int32_t xtestKeyboard(const Connection& connection) {
-    if (const auto device = findInputDevice(connection, "Virtual core XTEST keyboard"))
-        return *device;
-    return xkb_x11_get_core_keyboard_device_id(connection.get());
-}
-
-} // namespace
-
-Keymap Keystrokes::keymap() const {
-    return {connection_, xtestKeyboard(connection_)};
-}
 
 void Keystrokes::release(xcb_keycode_t key) {
     send(XCB_KEY_RELEASE, key);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "linux/x11/Keymap.h"
+#include "linux/x11/Connection.h"
 
 namespace quillo::x11 {
 
@@ -8,10 +8,6 @@ namespace quillo::x11 {
 class Keystrokes {
 public:
     explicit Keystrokes(const Connection& connection) : connection_(connection) {}
-
-    /// The layouts that the keystrokes are read by. XTEST has a keyboard of its own, and where a layout was
-    /// set for one device only, that keyboard's differs from the user's.
-    Keymap keymap() const;
 
     /// Takes a key up in the server's eyes, though the user may still hold it. Unlike a press that is made
     /// up, this cannot leave a key stuck.

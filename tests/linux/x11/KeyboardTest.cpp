@@ -6,6 +6,7 @@
 #include <xcb/xinput.h>
 
 #include <csignal>
+#include <random>
 
 namespace quillo::test {
 namespace {
@@ -109,6 +110,31 @@ TEST_F(X11KeyboardTest, AKeyLetGoDuringTheHoldIsNotLeftDownInTheApplication) {
     user.release(rightControl);
     EXPECT_EQ(takeEvents(window), "+Shift_L C-Shift_L C-Control_R");
     EXPECT_EQ(takeReports(), "press release");
+}
+
+TEST_F(X11KeyboardTest, MashedKeysAllArriveInOrderAndEveryHoldIsReported) {
+    const std::vector<std::pair<PhysicalKey, QString>> keys{
+        {rightControl, ""}, {rightControl, ""}, {a, "a"}, {c, "c"}};
+    const x11::Connection settings;
+    const std::uint32_t off = XCB_AUTO_REPEAT_MODE_OFF;
+    ASSERT_TRUE(settings.succeeded(
+        xcb_change_keyboard_control_checked(settings.get(), XCB_KB_AUTO_REPEAT_MODE, &off)));
+    std::mt19937 random(7);
+    std::set<PhysicalKey> down;
+    QStringList typed;
+    int holds = 0;
+    for (int count = 0; count < 2000 || !down.empty(); ++count) {
+        const auto& [key, name] = keys[random() % keys.size()];
+        const bool isPress = down.erase(key) == 0 && down.insert(key).second;
+        isPress ? user.press(key) : user.release(key);
+        if (key != rightControl)
+            typed.append((isPress ? '+' : '-') + name);
+        holds += isPress && key == rightControl;
+    }
+    const QStringList arrived =
+        takeEvents(window).remove("C-Control_R").remove('C').split(' ', Qt::SkipEmptyParts);
+    EXPECT_EQ(arrived, typed);
+    EXPECT_EQ(takeReports().remove(" key"), QString("press release ").repeated(holds).trimmed());
 }
 
 TEST_F(X11KeyboardTest, TheHoldEndsWithTheLastControlKey) {

@@ -124,6 +124,12 @@ TEST_F(X11PasteTest, WorksWhileTheHotkeyIsHeldAndIsNotTakenForTheUsersKeys) {
             pasteWhileHeld(field, remoteUser, hotkey);
         }
     }
+
+    GtkField gtkField(display);
+    choose(HotkeyChoice::rightOption);
+    user.press(rightAlt);
+    ASSERT_EQ(takeReports("press"), "press");
+    expectGtkPaste(gtkField, "AltGr");
 }
 
 TEST_F(X11PasteTest, OtherHeldModifiersDoNotChangeTheShortcut) {
