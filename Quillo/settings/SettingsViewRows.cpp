@@ -119,8 +119,7 @@ QWidget* SettingsView::languageRow() {
         title, [this](int index) { settings_.language.setIfChanged(allRecognitionLanguages[index]); });
     onRedraw([=, this] {
         std::vector<Text> entries;
-        for (const RecognitionLanguage language : allRecognitionLanguages)
-            entries.emplace_back(displayName(language));
+        std::ranges::transform(allRecognitionLanguages, std::back_inserter(entries), displayName);
         picker->setEntries(entries, indexIn(allRecognitionLanguages, settings_.language.get()));
     });
     return new SettingsRow(title, {}, picker);

@@ -7,8 +7,10 @@ Text::Text(Symbol symbol, QString spokenName) : string_("口"), symbols_{{0, sym
 
 QString Text::spoken() const {
     QString result = string_;
-    for (auto symbol = symbols_.rbegin(); symbol != symbols_.rend(); ++symbol)
-        result.replace(symbol->position, 1, symbol->spokenName);
+    for (const InlineSymbol& symbol : symbols_) {
+        const qsizetype grownBy = result.size() - string_.size();
+        result.replace(symbol.position + grownBy, 1, symbol.spokenName);
+    }
     return result;
 }
 
