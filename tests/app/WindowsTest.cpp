@@ -49,6 +49,18 @@ TEST_F(WindowsTest, EachWindowHasItsViewsSizeAndIsCentred) {
     EXPECT_EQ(app->window(WindowKey::onboarding)->height(), 520);
 }
 
+TEST(WindowPlacement, AWindowThatGrowsPastTheBottomOfTheScreenMovesUp) {
+    auto* view = new QWidget;
+    view->setFixedSize(300, 300);
+    AppWindow window("热词", std::unique_ptr<QWidget>(view));
+    window.orderFront();
+    const QRect visibleFrame = window.screen()->availableGeometry();
+    view->setFixedHeight(visibleFrame.height() - 60);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.height(), view->height());
+    EXPECT_TRUE(visibleFrame.contains(window.frameGeometry()));
+}
+
 TEST_F(WindowsTest, SettingsWaitForTheirLayoutAndAreNeverOpenedTwice) {
     desktop.reopened.send({"--show", "settings"});
     const QPointer first = app->window(WindowKey::settings);

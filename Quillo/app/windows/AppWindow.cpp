@@ -39,6 +39,14 @@ void AppWindow::orderFront() {
     raise();
 }
 
+void AppWindow::resizeEvent(QResizeEvent*) {
+    // A window grows downwards with its view, which must not push its buttons off the screen.
+    const QRect visibleFrame = screen()->availableGeometry();
+    const int overhang = frameGeometry().bottom() - visibleFrame.bottom();
+    if (isVisible() && overhang > 0)
+        move(x(), std::max(visibleFrame.top(), y() - overhang));
+}
+
 void AppWindow::closeEvent(QCloseEvent* event) {
     event->setAccepted(!shouldClose || shouldClose());
     if (event->isAccepted() && willClose)
