@@ -56,6 +56,8 @@ TerminationRequests::TerminationRequests()
         sigaction(number, &action, nullptr);
     // A server that has gone must show as a failed write, not end Quillo with the speaker muted.
     std::signal(SIGPIPE, SIG_IGN);
+    // Suspended by Ctrl+Z, Quillo could not answer its grab, and the hotkey would freeze the keyboard.
+    std::signal(SIGTSTP, SIG_IGN);
 }
 
 TerminationRequests::~TerminationRequests() {

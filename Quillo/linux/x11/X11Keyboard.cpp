@@ -41,10 +41,8 @@ private:
 
 X11Keyboard::X11Keyboard(Scheduler& scheduler)
     : router_(connection_, mainThreadObservers(scheduler)),
-      thread_("com.tarnwick.quillo.hotkey-tap", connection_, [this](const xcb_generic_event_t& event) {
-          if (router_.isUsable())
-              router_.handleEvent(event);
-      }) {}
+      thread_("com.tarnwick.quillo.hotkey-tap", connection_,
+              [this](const xcb_generic_event_t& event) { router_.handleEvent(event); }) {}
 
 x11::KeyRouter::Observers X11Keyboard::mainThreadObservers(Scheduler& scheduler) {
     const auto post = [this, &scheduler](const Task& task) { scheduler.post(lifetime_.guard(task)); };
