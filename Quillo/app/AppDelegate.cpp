@@ -12,8 +12,6 @@
 #include "platform/Desktop.h"
 #include "platform/Keyboard.h"
 
-#include <QApplication>
-
 namespace quillo {
 
 AppDelegate::AppDelegate(const Platform& platform, QStringList arguments)
@@ -32,7 +30,6 @@ bool AppDelegate::isRunningUnitTests() {
 void AppDelegate::applicationDidFinishLaunching() {
     if (isRunningUnitTests())
         return;
-    QApplication::setQuitOnLastWindowClosed(false);
     cancellables_.push_back(installLook(platform_.desktop.appearance));
 
     if (!confirmInstallLocation(platform_))
@@ -53,7 +50,7 @@ void AppDelegate::startUp() {
     updater_ = std::make_unique<Updater>(platform_);
     coordinator_ = std::make_unique<DictationCoordinator>(platform_, settings_);
     hudDemonstration_ = std::make_unique<HUDDemonstration>(platform_.scheduler, *coordinator_);
-    mainMenu_ = std::make_unique<MainMenu>(platform_, [this] { openSettings(); });
+    installMainMenu();
     installStatusItem();
     installCues();
 
@@ -66,11 +63,15 @@ void AppDelegate::startUp() {
     showFirstSurface();
 }
 
+void AppDelegate::installMainMenu() {
+    mainMenu_ = std::make_unique<MainMenu>(platform_, [this] { openSettings(); });
+}
+
 void AppDelegate::forgetWithdrawnPermissions() {
-    hadHotkeyAccess_ = permissions_.hotkeyAccessGranted.get();
+    lastAccessibilityGranted_ = permissions_.hotkeyAccessGranted.get();
     if (!permissions_.microphoneGranted.get())
         settings_.microphoneVerified.setIfChanged(false);
-    if (!hadHotkeyAccess_)
+    if (!lastAccessibilityGranted_)
         settings_.hotkeyChosen.setIfChanged(false);
 }
 

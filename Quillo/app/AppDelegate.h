@@ -59,6 +59,7 @@ private:
 
     // AppDelegate.cpp
     void startUp();
+    void installMainMenu();
     void forgetWithdrawnPermissions();
     void armHotkey();
     void subscribe();
@@ -74,8 +75,9 @@ private:
     void onboardingStepChanged(OnboardingStep step);
     void finishOnboarding(OnboardingLoginChoice choice);
     void applyLoginChoice(OnboardingLoginChoice choice);
+    void loginItemFailed(const AppSettings::LoginItemReport& report);
     void onboardingClosed();
-    bool onboardingShouldClose();
+    bool windowShouldClose();
     void askWhetherToQuit();
 
     // AppDelegatePermissions.cpp
@@ -143,7 +145,7 @@ private:
     std::optional<OnboardingStep> onboardingStep_; ///< What the wizard shows; none while it is closed.
     bool closingOnboardingProgrammatically_ = false;
     bool isAskingWhetherToQuit_ = false;
-    bool hadHotkeyAccess_ = false;
+    bool lastAccessibilityGranted_ = false; ///< Hotkey access of either kind, at the last look.
 
     QString frontApp_; ///< The identifier of the application that was activated last.
     bool systemSettingsFromUs_ = false;

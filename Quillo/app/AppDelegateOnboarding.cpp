@@ -55,9 +55,11 @@ void AppDelegate::showOnboarding(std::optional<OnboardingStep> step) {
             [this](OnboardingStep shown) { onboardingStepChanged(shown); }, first);
     };
     presentWindow(WindowKey::onboarding, tr("欢迎使用Quillo官网版"), makeView, Reveal::atOnce);
-    window(WindowKey::onboarding)->shouldClose = [this] { return onboardingShouldClose(); };
+    window(WindowKey::onboarding)->shouldClose = [this] { return windowShouldClose(); };
     updateDictationSuppression();
     updateActivationPolicy();
+    // Again, because a change of policy can cost a window the keyboard.
+    bringWindowToFront(WindowKey::onboarding);
 }
 
 void AppDelegate::onboardingStepChanged(OnboardingStep step) {
@@ -97,14 +99,18 @@ void AppDelegate::finishOnboarding(OnboardingLoginChoice choice) {
 }
 
 void AppDelegate::applyLoginChoice(OnboardingLoginChoice choice) {
-    if (choice == OnboardingLoginChoice::keepExisting)
-        return;
-    const bool enable = choice == OnboardingLoginChoice::enable;
-    settings_.loginItemConsent.set(enable);
-    settings_.setLaunchAtLogin(enable, [this, enable](const AppSettings::LoginItemReport& report) {
-        if (enable && report.error)
-            settings_.loginItemConsent.set(false);
-    });
+    if (choice == OnboardingLoginChoice::enable) {
+        settings_.loginItemConsent.set(true);
+        settings_.setLaunchAtLogin(true, [this](const auto& report) { loginItemFailed(report); });
+    } else if (choice == OnboardingLoginChoice::disable) {
+        settings_.loginItemConsent.set(false);
+        settings_.setLaunchAtLogin(false, [](const auto&) {});
+    }
+}
+
+void AppDelegate::loginItemFailed(const AppSettings::LoginItemReport& report) {
+    if (report.error)
+        settings_.loginItemConsent.set(false);
 }
 
 void AppDelegate::onboardingClosed() {
@@ -115,7 +121,7 @@ void AppDelegate::onboardingClosed() {
 }
 
 /// The user cannot close the wizard, only quit.
-bool AppDelegate::onboardingShouldClose() {
+bool AppDelegate::windowShouldClose() {
     if (!closingOnboardingProgrammatically_)
         post([this] { askWhetherToQuit(); });
     return closingOnboardingProgrammatically_;

@@ -36,7 +36,7 @@ void AppDelegate::onMicrophoneGrantChanged() {
 void AppDelegate::onPermissionsChanged(bool hasMicrophone, bool hasHotkeyAccess) {
     if (!hasMicrophone)
         settings_.microphoneVerified.setIfChanged(false);
-    if (std::exchange(hadHotkeyAccess_, hasHotkeyAccess) && !hasHotkeyAccess)
+    if (std::exchange(lastAccessibilityGranted_, hasHotkeyAccess) && !hasHotkeyAccess)
         settings_.hotkeyChosen.setIfChanged(false);
     const bool hasBoth = hasMicrophone && hasHotkeyAccess;
     if (settings_.onboardingDone.get() && !hasBoth)

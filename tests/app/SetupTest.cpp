@@ -135,6 +135,16 @@ TEST_F(SetupTest, FinishingClosesTheWizardWithoutAQuestionAndFreesTheHotkey) {
     EXPECT_TRUE(hotkeyWorks());
 }
 
+TEST_F(SetupTest, TheClosingNoticeLeavesARunningTakeItsDisplay) {
+    storeFinishedSetup();
+    launch({"--show", "onboarding", "--step", "1"});
+    ASSERT_TRUE(startDictating());
+    wizard().finish(OnboardingLoginChoice::keepExisting);
+    settle();
+    EXPECT_EQ(phase(), Phase::recording);
+    EXPECT_EQ(notice(), "");
+}
+
 TEST_F(SetupTest, TheLoginChoiceIsKeptUnlessItCouldNotBeCarriedOut) {
     using Choice = OnboardingLoginChoice;
     using Status = LoginItem::Status;

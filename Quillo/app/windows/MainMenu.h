@@ -13,8 +13,6 @@ class MainMenu {
 public:
     MainMenu(const Platform& platform, const Task& openSettings);
 
-    const QMenu& menu() const { return menu_; }
-
 private:
     void addApplicationMenu(const Platform& platform, const Task& openSettings);
     void addEditMenu();
