@@ -97,6 +97,7 @@ private:
     void followSettings();
     void hotkeyChoiceChanged(HotkeyChoice choice);
     void languageChanged(RecognitionLanguage language);
+    void hotkeyChosenChanged();
     void setWantsWarm(bool wanted);
     bool wantsHotkey() const;
 
@@ -141,6 +142,7 @@ private:
     QString postProcess(const QString& transcript, std::optional<ProcessID> target) const;
     void deliver(const QString& text, std::optional<ProcessID> target);
     void injectionFinished(const InjectionOutcome& outcome);
+    void handleCopyOutcome(const InjectionOutcome& outcome);
 
     // DictationCoordinatorConflicts.cpp
     void handleFnConflictResult(std::optional<FnConflict> seen);

@@ -44,15 +44,20 @@ void DictationCoordinator::deliver(const QString& text, std::optional<ProcessID>
     if (front && front->pid == target) {
         injector_->insert(text, lifetime_.guard([this](const auto& outcome) { injectionFinished(outcome); }));
     } else if (injector_->copyToPasteboard(text)) {
-        injectionFinished(InjectionOutcome::copied(tr("已切换应用，文字已复制，请按 ⌘V 粘贴")));
+        handleCopyOutcome(InjectionOutcome::copied(tr("已切换应用，文字已复制，请按 ⌘V 粘贴")));
     } else {
-        injectionFinished(InjectionOutcome::failed(tr("写入剪贴板失败，请再说一次")));
+        handleCopyOutcome(InjectionOutcome::failed(tr("写入剪贴板失败，请再说一次")));
     }
 }
 
 void DictationCoordinator::injectionFinished(const InjectionOutcome& outcome) {
+    if (outcome.kind != InjectionOutcome::Kind::pasted)
+        handleCopyOutcome(outcome);
+}
+
+void DictationCoordinator::handleCopyOutcome(const InjectionOutcome& outcome) {
     // A paste is judged a second later, when the overlay may belong to the next take.
-    if (outcome.kind != InjectionOutcome::Kind::pasted && isIn(Phase::idle))
+    if (isIn(Phase::idle))
         hud_->showNotice(outcome.message, 2500ms);
 }
 

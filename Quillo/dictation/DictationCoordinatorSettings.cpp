@@ -36,7 +36,7 @@ void DictationCoordinator::followSettings() {
     keep(settings_.hotkeyChosen.onSet(reapply));
     keep(settings_.micDeviceUID.onSet(reapply));
 
-    keep(settings_.hotkeyChosen.onChange([this](bool) { updateHotkeyMonitor(); }));
+    keep(settings_.hotkeyChosen.onChange([this](bool) { hotkeyChosenChanged(); }));
 
     // The corrections run between the release and the paste, where there is no time to build their tables.
     const auto warmUpHotwords = [this](const QStringList& lines) {
@@ -60,6 +60,10 @@ void DictationCoordinator::hotkeyChoiceChanged(HotkeyChoice choice) {
 void DictationCoordinator::languageChanged(RecognitionLanguage language) {
     if (!isIn(Phase::waitingForSetup))
         loadModel(language);
+}
+
+void DictationCoordinator::hotkeyChosenChanged() {
+    updateHotkeyMonitor();
 }
 
 void DictationCoordinator::loadModel(RecognitionLanguage language) {
