@@ -120,6 +120,21 @@ TEST_F(DictationTest, AfterAChangeOfApplicationTheTextIsLeftOnTheClipboard) {
     EXPECT_EQ(field.text(), "");
 }
 
+TEST_F(DictationTest, ASoundServerThatRestartsDuringATakeDoesNotLeaveTheSpeakerMuted) {
+    launchReady();
+    hold();
+    ASSERT_TRUE(waitUntil([this] { return sound.isSpeakerMuted(); }));
+    sound.stop();
+    waitForOverlay(Display::hidden);
+    keyboard.release(hotkey);
+
+    sound.start();
+    // The server remembers the mute; the note of it goes once Quillo has undone it.
+    EXPECT_TRUE(waitUntil([this] { return !readDefaults().contains("outputMutedDeviceUID"); }));
+    EXPECT_FALSE(sound.isSpeakerMuted());
+    expectNothingButTheNextTake();
+}
+
 TEST_F(DictationTest, TheOverlayTakesNeitherTheKeyboardNorClicksNorAPlaceInTheTaskBar) {
     launchReady();
     const QString front = run("xdotool", {"getactivewindow"}).trimmed();
