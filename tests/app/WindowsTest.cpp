@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 #include "app/status/StatusItem.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
