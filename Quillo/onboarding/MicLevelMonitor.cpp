@@ -32,9 +32,7 @@ float blockLevel(SampleSpan samples) {
 MicLevelMonitor::MicLevelMonitor(Scheduler& scheduler, AudioSystem& audio, Machine& machine)
     : scheduler_(scheduler), audio_(audio), machine_(machine) {}
 
-MicLevelMonitor::~MicLevelMonitor() {
-    stopCapture();
-}
+MicLevelMonitor::~MicLevelMonitor() = default;
 
 void MicLevelMonitor::start(bool preferBuiltIn, const QString& preferredUID, HeardVoice heardVoice) {
     preferBuiltIn_ = preferBuiltIn;
