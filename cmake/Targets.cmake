@@ -28,8 +28,13 @@ endfunction()
 function(quillo_add_tests name)
     quillo_folder_sources(sources)
     add_executable(${name}_tests ${sources})
-    set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/tests/bin")
     target_link_libraries(${name}_tests PRIVATE quillo_test_main ${ARGN})
+    quillo_register_tests(${name})
+endfunction()
+
+# quillo_register_tests(<name>): has ctest run each test of the executable <name>_tests.
+function(quillo_register_tests name)
+    set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/tests/bin")
     gtest_discover_tests(${name}_tests TEST_PREFIX "${name}." DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          NO_PRETTY_VALUES PROPERTIES TIMEOUT 240)
 endfunction()

@@ -2,6 +2,8 @@
 
 #include "base/ThreadQueue.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -25,12 +27,26 @@ Cancellable start(QTimer* timer, Duration interval) {
 
 } // namespace
 
+void EventLoopScheduler::MainQueue::post(Task task) {
+    const std::scoped_lock lock(mutex_);
+    tasks_.push_back(std::move(task));
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+}
+
+void EventLoopScheduler::MainQueue::customEvent(QEvent*) {
+    std::unique_lock lock(mutex_);
+    const Task task = std::move(tasks_.front());
+    tasks_.pop_front();
+    lock.unlock();
+    task();
+}
+
 TimePoint EventLoopScheduler::now() const {
     return std::chrono::steady_clock::now();
 }
 
 void EventLoopScheduler::post(Task task) {
-    QMetaObject::invokeMethod(&context_, std::move(task), Qt::QueuedConnection);
+    context_.post(std::move(task));
 }
 
 Cancellable EventLoopScheduler::after(Duration delay, Task task) {

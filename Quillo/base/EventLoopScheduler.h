@@ -4,6 +4,9 @@
 
 #include <QObject>
 
+#include <deque>
+#include <mutex>
+
 namespace quillo {
 
 /// The real scheduler, on Qt's event loop. Its tasks also run while a menu or an alert is open.
@@ -16,7 +19,20 @@ public:
     std::unique_ptr<SerialQueue> makeQueue(std::string_view label) override;
 
 private:
-    QObject context_;
+    /// Holds the posted tasks itself and has Qt deliver only a bare event for each: a task handed to Qt may
+    /// be destroyed, with all it has captured, on the thread that posted it.
+    class MainQueue final : public QObject {
+    public:
+        void post(Task task);
+
+    private:
+        void customEvent(QEvent* event) override;
+
+        std::mutex mutex_;
+        std::deque<Task> tasks_;
+    };
+
+    MainQueue context_;
 };
 
 } // namespace quillo

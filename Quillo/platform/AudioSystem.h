@@ -91,7 +91,7 @@ public:
     /// be told. Any thread.
     virtual std::optional<std::vector<ProcessID>> recordingProcesses() = 0;
 
-    /// The list of inputs or the default input has changed.
+    /// The list of inputs or the default input has changed, or a system that did not answer does so again.
     Signal<> inputsChanged;
 };
 

@@ -39,12 +39,8 @@ PulseAudioSystem::openInput(DeviceID device, BlockHandler handler) {
     if (!source)
         return failure(OpenFailure{.isDeviceGone = true});
     auto stream = std::make_unique<PulseInputStream>(loop_, *source, std::move(handler));
-    if (const auto opened = stream->open(connection_); !opened) {
-        // When a stalled server answers again its inputs are back, though the list is the same.
-        if (connection_.isStalled())
-            announcedInputs_.reset();
+    if (const auto opened = stream->open(connection_); !opened)
         return failure(opened.error());
-    }
     return stream;
 }
 
@@ -118,7 +114,8 @@ std::unique_lock<PulseLoop> PulseAudioSystem::lockConnected() {
 
 void PulseAudioSystem::connectionChanged() {
     std::unique_lock lock(loop_);
-    const Inputs current{connection_.sources().descriptions(), connection_.sources().defaultDevice()};
+    const Inputs current{connection_.sources().descriptions(), connection_.sources().defaultDevice(),
+                         connection_.recoveryCount()};
     const bool isLost = connection_.isLost();
     const bool isConnected = connection_.context() != nullptr;
     lock.unlock();

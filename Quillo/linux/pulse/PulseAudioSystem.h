@@ -33,6 +33,7 @@ private:
     struct Inputs {
         std::vector<AudioDevice> devices;
         std::optional<DeviceID> defaultDevice;
+        int recoveryCount = 0; ///< The inputs of a stalled server come back, though their list is the same.
 
         bool operator==(const Inputs&) const = default;
     };
@@ -46,7 +47,7 @@ private:
     PulseLoop loop_;
     PulseConnection connection_;
 
-    std::optional<Inputs> announcedInputs_ = Inputs(); ///< None makes the next news an announcement.
+    Inputs announcedInputs_;
     Duration reconnectDelay_;
     Cancellable reconnect_;
 };

@@ -28,6 +28,9 @@ public:
     bool isLost() const;
     bool isStalled() const { return isStalled_; }
 
+    /// How often a stalled server has answered again.
+    int recoveryCount() const { return recoveryCount_; }
+
     /// Null unless requests can be sent.
     pa_context* context() const;
 
@@ -65,6 +68,7 @@ private:
     const Task onChange_;
     std::unique_ptr<pa_context, void (*)(pa_context*)> context_{nullptr, close};
     bool isStalled_ = false;
+    int recoveryCount_ = 0;
 
     Devices known_;
     bool hasReadDevices_ = false;

@@ -69,7 +69,8 @@ void PulseConnection::finishReading(int status) {
     reading_->sinks.assignIDs(known_.sinks, lastID_);
     known_ = *std::exchange(reading_, std::nullopt);
     hasReadDevices_ = true;
-    isStalled_ = false;
+    if (std::exchange(isStalled_, false))
+        ++recoveryCount_;
     loop_.wakeWaiters();
     onChange_();
     if (mustReadAgain_)

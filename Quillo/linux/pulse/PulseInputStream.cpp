@@ -11,6 +11,7 @@ namespace quillo {
 namespace {
 
 constexpr auto fragmentLength = 10ms;
+constexpr auto shortestReadInterval = 4ms;
 
 /// Waking a sleeping sound card or switching a headset's profile can take the server more than a second.
 constexpr auto openingLimit = 2s;
@@ -36,10 +37,13 @@ void close(pa_stream* stream) {
 } // namespace
 
 PulseInputStream::PulseInputStream(PulseLoop& loop, PulseDevice source, AudioSystem::BlockHandler handler)
-    : loop_(loop), source_(std::move(source)), handler_(std::move(handler)), stream_(nullptr, close) {}
+    : loop_(loop), source_(std::move(source)), handler_(std::move(handler)), stream_(nullptr, close) {
+    block_.reserve(AudioSystem::largestBlock);
+}
 
 PulseInputStream::~PulseInputStream() {
     const std::scoped_lock lock(loop_);
+    delayedRead_.cancel();
     stream_.reset();
 }
 
@@ -56,7 +60,8 @@ Result<void, AudioSystem::OpenFailure> PulseInputStream::open(PulseConnection& c
     pa_stream_set_state_callback(
         stream, [](pa_stream*, void* loop) { static_cast<PulseLoop*>(loop)->wakeWaiters(); }, &loop_);
     pa_stream_set_read_callback(
-        stream, [](pa_stream*, std::size_t, void* self) { static_cast<PulseInputStream*>(self)->read(); },
+        stream,
+        [](pa_stream*, std::size_t, void* self) { static_cast<PulseInputStream*>(self)->fragmentArrived(); },
         this);
 
     const pa_buffer_attr buffering{
@@ -81,19 +86,39 @@ std::optional<DeviceID> PulseInputStream::currentDevice() const {
     return isOnSource ? std::optional(source_.description.id) : std::nullopt;
 }
 
+/// After a hiccup of the machine the backlog comes as dozens of fragments at once, more than the receiver has
+/// room for one by one. They are left to gather, and go on as a few large blocks.
+void PulseInputStream::fragmentArrived() {
+    if (delayedRead_)
+        return;
+    if (const Duration rest = nextReadAt_ - std::chrono::steady_clock::now(); rest > Duration::zero())
+        delayedRead_ = loop_.after(rest, [this] { read(); });
+    else
+        read();
+}
+
 void PulseInputStream::read() {
+    delayedRead_.cancel();
     const void* data = nullptr;
     std::size_t size = 0;
     while (pa_stream_peek(stream_.get(), &data, &size) == 0 && size > 0) {
         // A size without data is a hole in the recording.
-        std::span frames(static_cast<const float*>(data), data ? size / sizeof(float) : 0);
-        while (!frames.empty()) {
-            const auto block = frames.first(std::min(frames.size(), AudioSystem::largestBlock));
-            handler_(block, sampleRate());
-            frames = frames.subspan(block.size());
+        for (const float sample :
+             std::span(static_cast<const float*>(data), data ? size / sizeof(float) : 0)) {
+            block_.push_back(sample);
+            if (block_.size() == AudioSystem::largestBlock)
+                handOver();
         }
         pa_stream_drop(stream_.get());
     }
+    handOver();
+    nextReadAt_ = std::chrono::steady_clock::now() + shortestReadInterval;
+}
+
+void PulseInputStream::handOver() {
+    if (!block_.empty())
+        handler_(block_, sampleRate());
+    block_.clear();
 }
 
 } // namespace quillo

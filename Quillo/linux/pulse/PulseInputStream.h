@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Time.h"
 #include "linux/pulse/PulseDeviceList.h"
 
 struct pa_stream;
@@ -22,12 +23,19 @@ public:
     std::optional<DeviceID> currentDevice() const override;
 
 private:
+    void fragmentArrived();
     void read();
+    void handOver();
 
     PulseLoop& loop_;
     const PulseDevice source_;
     const AudioSystem::BlockHandler handler_;
     std::unique_ptr<pa_stream, void (*)(pa_stream*)> stream_;
+
+    // On the loop's thread.
+    std::vector<float> block_;
+    TimePoint nextReadAt_;
+    Cancellable delayedRead_;
 };
 
 } // namespace quillo

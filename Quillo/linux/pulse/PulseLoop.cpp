@@ -3,10 +3,13 @@
 #include <QtGlobal>
 #include <pulse/pulseaudio.h>
 
+#include <mutex>
+
 namespace quillo {
 
 PulseLoop::PulseLoop() : loop_(q_check_ptr(pa_threaded_mainloop_new()), pa_threaded_mainloop_free) {
     pa_threaded_mainloop_set_name(loop_.get(), "sound-server");
+    const std::scoped_lock lock(*this);
     pa_threaded_mainloop_start(loop_.get());
 }
 
@@ -26,23 +29,27 @@ pa_mainloop_api* PulseLoop::api() const {
     return pa_threaded_mainloop_get_api(loop_.get());
 }
 
-bool PulseLoop::waitUntil(const std::function<bool()>& condition, Duration limit) {
-    // The library's own wait has no limit, so a timer on the loop ends it.
-    struct Deadline {
-        PulseLoop& loop;
-        bool hasPassed = false;
-    } deadline{*this};
-    const auto pass = [](pa_mainloop_api*, pa_time_event*, const timeval*, void* userdata) {
-        auto& passed = *static_cast<Deadline*>(userdata);
-        passed.hasPassed = true;
-        passed.loop.wakeWaiters();
+Cancellable PulseLoop::after(Duration delay, Task task) {
+    const auto run = [](pa_mainloop_api*, pa_time_event*, const timeval*, void* due) {
+        // A copy, because the task may cancel its own timer.
+        const Task copy = *static_cast<Task*>(due);
+        copy();
     };
     timeval moment{};
-    pa_timeval_add(pa_gettimeofday(&moment), limit / 1us);
-    const std::unique_ptr<pa_time_event, void (*)(pa_time_event*)> timer(
-        api()->time_new(api(), &moment, pass, &deadline), api()->time_free);
+    pa_timeval_add(pa_gettimeofday(&moment), delay / 1us);
+    const auto due = std::make_shared<Task>(std::move(task));
+    pa_time_event* timer = api()->time_new(api(), &moment, run, due.get());
+    return Cancellable([this, timer, due] { api()->time_free(timer); });
+}
 
-    while (!condition() && !deadline.hasPassed)
+bool PulseLoop::waitUntil(const std::function<bool()>& condition, Duration limit) {
+    // The library's own wait has no limit.
+    bool isOverdue = false;
+    const Cancellable deadline = after(limit, [&] {
+        isOverdue = true;
+        wakeWaiters();
+    });
+    while (!condition() && !isOverdue)
         pa_threaded_mainloop_wait(loop_.get());
     return condition();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Time.h"
+#include "base/Scheduler.h"
 
 #include <functional>
 #include <memory>
@@ -21,6 +21,9 @@ public:
     void unlock();
 
     pa_mainloop_api* api() const;
+
+    /// Runs the task once on the loop. The lock must be held for this, and for cancelling it.
+    Cancellable after(Duration delay, Task task);
 
     /// With the lock held, on any thread but the loop's: gives the lock up until the condition holds or the
     /// limit has passed, and says whether it holds. It looks again at each `wakeWaiters`.

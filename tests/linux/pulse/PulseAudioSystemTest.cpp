@@ -149,13 +149,15 @@ TEST_F(PulseAudioSystemTest, AHungServerLeavesNeitherAMuteNorAnOpenMicrophoneBeh
     EXPECT_THAT(audio.recordingProcesses().value(), ElementsAre(getpid()));
 }
 
-TEST_F(PulseAudioSystemTest, AServerThatHangsFromTheStartIsWaitedForOnce) {
+TEST(PulseAudioSystemAtLaunch, AServerThatHangsFromTheStartIsWaitedForOnce) {
+    TestSoundServer server;
     server.server().sendSignal(SIGSTOP);
-    PulseAudioSystem late(scheduler);
+    ManualScheduler scheduler;
+    PulseAudioSystem audio(scheduler);
     for (int call = 0; call < 300; ++call)
-        ASSERT_THAT(late.inputs(), IsEmpty());
+        ASSERT_THAT(audio.inputs(), IsEmpty());
     server.server().sendSignal(SIGCONT);
-    EXPECT_TRUE(waitUntil([&] { return late.defaultInput().has_value(); }));
+    EXPECT_TRUE(waitUntil([&] { return audio.defaultInput().has_value(); }));
 }
 
 } // namespace
