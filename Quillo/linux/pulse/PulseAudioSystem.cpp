@@ -12,6 +12,18 @@ namespace {
 constexpr Duration firstReconnectDelay = 1s;
 constexpr Duration longestReconnectDelay = 16s;
 
+/// A stalled server still mutes when it wakes up, long after the caller has been told that it failed.
+/// PipeWire ignores an unmute until that has taken effect, so the unmute waits for the answer to a second
+/// mute.
+void takeMuteBack(pa_context* context, std::uint32_t sink) {
+    const auto unmute = [](pa_context* awake, int, void* index) {
+        PulseConnection::release(pa_context_set_sink_mute_by_index(
+            awake, reinterpret_cast<std::uintptr_t>(index), false, nullptr, nullptr));
+    };
+    PulseConnection::release(pa_context_set_sink_mute_by_index(
+        context, sink, true, unmute, reinterpret_cast<void*>(std::uintptr_t{sink})));
+}
+
 } // namespace
 
 PulseAudioSystem::PulseAudioSystem(Scheduler& scheduler)
@@ -80,10 +92,8 @@ bool PulseAudioSystem::setMuted(DeviceID output, bool muted) {
     };
     const bool isAnswered = connection_.complete(
         pa_context_set_sink_mute_by_index(connection_.context(), sink->index, muted, onAnswer, &succeeded));
-    // A stalled server still mutes when it wakes up, long after the caller has been told that it failed.
-    if (pa_context* context = connection_.context(); context && muted && !isAnswered)
-        PulseConnection::release(
-            pa_context_set_sink_mute_by_index(context, sink->index, false, nullptr, nullptr));
+    if (muted && !isAnswered && connection_.context())
+        takeMuteBack(connection_.context(), sink->index);
     return succeeded;
 }
 

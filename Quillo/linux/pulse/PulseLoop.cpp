@@ -3,13 +3,10 @@
 #include <QtGlobal>
 #include <pulse/pulseaudio.h>
 
-#include <mutex>
-
 namespace quillo {
 
 PulseLoop::PulseLoop() : loop_(q_check_ptr(pa_threaded_mainloop_new()), pa_threaded_mainloop_free) {
     pa_threaded_mainloop_set_name(loop_.get(), "sound-server");
-    const std::scoped_lock lock(*this);
     pa_threaded_mainloop_start(loop_.get());
 }
 

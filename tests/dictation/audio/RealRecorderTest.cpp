@@ -5,8 +5,9 @@
 namespace quillo::test {
 namespace {
 
-using testing::Contains;
-using testing::FloatNear;
+std::ptrdiff_t loudCount(const Samples& samples) {
+    return std::ranges::count_if(samples, [](float sample) { return sample > 0.2F; });
+}
 
 struct RealRecorderTest : RealServerFixture {
     RealRecorderTest() {
@@ -15,9 +16,8 @@ struct RealRecorderTest : RealServerFixture {
 
     bool hearsTheRoom() {
         const auto hum = server.startPlaying(Samples(40 * speechSampleRate, 0.25F));
-        const auto isHum = testing::Matches(Contains(FloatNear(0.25F, 0.01F)));
         const std::ptrdiff_t before = std::ssize(recorder.samplesSince(0));
-        return waitUntil([&] { return isHum(recorder.samplesSince(before)); });
+        return waitUntil([&] { return loudCount(recorder.samplesSince(before)) > 0; });
     }
 
     void expectTheNextTakeToWork() {
@@ -69,18 +69,15 @@ TEST_F(RealRecorderTest, ATakeIsGivenUpWhenTheServerHangs) {
 }
 
 TEST_F(RealRecorderTest, ABacklogAfterAHiccupOfTheServerIsNotLost) {
-    const auto loudCount = [this] {
-        return std::ranges::count_if(recorder.samplesSince(0), [](float sample) { return sample > 0.2F; });
-    };
     ASSERT_TRUE(recorder.start());
     const auto hum = server.startPlaying(Samples(24000, 0.25F));
-    ASSERT_TRUE(waitUntil([&] { return loudCount() > 0; }));
+    ASSERT_TRUE(waitUntil([&] { return loudCount(recorder.samplesSince(0)) > 0; }));
     server.server().sendSignal(SIGSTOP);
     letTimePass(700ms);
     server.server().sendSignal(SIGCONT);
     ASSERT_EQ(hum->waitForExit(), 0);
     ASSERT_TRUE(records(3200));
-    EXPECT_NEAR(loudCount(), 24000, 800);
+    EXPECT_NEAR(loudCount(recorder.samplesSince(0)), 24000, 800);
 }
 
 TEST_F(RealRecorderTest, TheWarmCaptureComesBackAfterItsMicrophoneOrTheServerHasGone) {

@@ -143,7 +143,7 @@ TEST_F(PulseAudioSystemTest, AHungServerLeavesNeitherAMuteNorAnOpenMicrophoneBeh
     EXPECT_FALSE(audio.setMuted(speaker, true));
     server.server().sendSignal(SIGCONT);
     ASSERT_TRUE(waitUntil([&] { return audio.isMuted(speaker).has_value(); }));
-    EXPECT_FALSE(server.isSpeakerMuted());
+    EXPECT_TRUE(waitUntil([this] { return !server.isSpeakerMuted(); }));
 
     const auto stream = open(microphone).value();
     EXPECT_THAT(audio.recordingProcesses().value(), ElementsAre(getpid()));

@@ -1,4 +1,4 @@
-// The system's Qt is not built for ThreadSanitizer, and needs some help to run under it.
+// The system's libraries are not built for ThreadSanitizer, and need some help to run under it.
 
 #include <dlfcn.h>
 #include <sched.h>
@@ -16,8 +16,9 @@ extern "C" int clone(int (*function)(void*), void* stack, int flags, void* argum
     return realClone(function, stack, flags & ~CLONE_VM, argument, processHandle, nullptr, nullptr);
 }
 
-/// Qt's own locks are invisible to the sanitizer, so it must not judge the memory that they guard.
+/// Qt's own locks are invisible to the sanitizer, so it must not judge the memory that they guard. Nor can it
+/// see how libpulse publishes the mutexes that it makes on first use.
 // NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer looks for this name.
 extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libQt6Core.so\n";
+    return "called_from_lib:libQt6Core.so\nrace:pa_mutex_lock\n";
 }
