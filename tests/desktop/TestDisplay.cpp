@@ -1,5 +1,6 @@
 #include "desktop/TestDisplay.h"
 
+#include "linux/x11/Windows.h"
 #include "support/WaitUntil.h"
 
 #include <stdexcept>
@@ -28,7 +29,11 @@ QString TestDisplay::waitForWindow(const QString& title) const {
 }
 
 void TestDisplay::focus(const QString& window) const {
-    run("xdotool", {"windowactivate", "--sync", window});
+    // Not xdotool's own --sync, which gives up in the moment between two active windows.
+    run("xdotool", {"windowactivate", window});
+    const x11::Connection connection;
+    if (!waitUntil([&] { return x11::frontWindow(connection) == window.toUInt(); }))
+        throw std::runtime_error("window " + window.toStdString() + " did not get the keyboard");
 }
 
 } // namespace quillo::test
