@@ -28,8 +28,6 @@ class PillButton : public Button {
 public:
     PillButton(const QString& title, PillButtonStyle style, Action action);
 
-    PillButtonStyle pillStyle() const { return style_; }
-
     QSize sizeHint() const override;
 
 protected:

@@ -33,9 +33,6 @@ public:
     /// The label never gives way to its neighbours in a row.
     Label* keepWidth();
 
-    Color color() const { return color_; }
-    std::optional<Symbol> symbol() const { return symbol_; }
-
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;

@@ -63,7 +63,6 @@ class SymbolView : public QWidget {
 public:
     SymbolView(Symbol symbol, int size, Color color = Color::primary);
 
-    Symbol symbol() const { return symbol_; }
     void setSymbol(Symbol symbol);
     void setColor(Color color);
 
