@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QTest>
 
 namespace quillo::test {
 namespace {
@@ -119,6 +120,11 @@ TEST_F(StatusItemTest, OptionAddsVirtualMicrophonesAlsoOnceTheMenuIsOpen) {
     keyboard.modifiers = 0;
     Q_EMIT microphones.aboutToShow();
     EXPECT_THAT(rowsOf(microphones), Contains("回环"));
+
+    QMenu& menu = statusMenu();
+    menu.popup({});
+    QTest::keyPress(&menu, Qt::Key_Alt);
+    EXPECT_TRUE(menu.isVisible());
 }
 
 TEST_F(StatusItemTest, ANewMicrophoneIsStoredAndAnnouncedUnlessATakeIsRunning) {
