@@ -3,9 +3,11 @@
 #include "support/WaitUntil.h"
 
 #include <QDir>
+#include <QHash>
 
 #include <ctime>
 #include <fstream>
+#include <numeric>
 
 namespace quillo::bench {
 namespace {
@@ -16,19 +18,27 @@ constexpr auto watchLength = 125s;
 /// The checks that follow another application's launch are over by then.
 constexpr auto settlingTime = 12s;
 
-/// A thread that goes to sleep of its own accord must have been woken before.
-long wakeUps(int pid) {
-    const QDir threads(QString("/proc/%1/task").arg(pid));
-    long total = 0;
-    for (const QString& thread : threads.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        std::ifstream status(threads.filePath(thread + "/status").toStdString());
-        for (std::string word; status >> word;) {
-            if (long count = 0; word == "voluntary_ctxt_switches:" && status >> count)
-                total += count;
+/// Counts how often a process's threads have gone to sleep, which each does once for every wake-up.
+class WakeUpCounter {
+public:
+    explicit WakeUpCounter(int pid) : threads_(QString("/proc/%1/task").arg(pid)) {}
+
+    /// A thread that has ended keeps the count it was last seen with, so call this often.
+    long total() {
+        for (const QString& thread : QDir(threads_).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            std::ifstream status((threads_ + '/' + thread + "/status").toStdString());
+            for (std::string word; status >> word;) {
+                if (word == "voluntary_ctxt_switches:")
+                    status >> counts_[thread];
+            }
         }
+        return std::accumulate(counts_.cbegin(), counts_.cend(), 0L);
     }
-    return total;
-}
+
+private:
+    const QString threads_;
+    QHash<QString, long> counts_;
+};
 
 Duration processorTime(int pid) {
     clockid_t clock{};
@@ -48,10 +58,14 @@ void IdleWakeUps(benchmark::State& state) {
 
     const int pid = desktop.quillo->pid();
     for ([[maybe_unused]] auto iteration : state) {
-        const long wakeUpsBefore = wakeUps(pid);
+        WakeUpCounter wakeUps(pid);
+        const long wakeUpsBefore = wakeUps.total();
         const Duration timeBefore = processorTime(pid);
-        test::letTimePass(watchLength);
-        state.counters["wakeups_per_s"] = (wakeUps(pid) - wakeUpsBefore) / toSeconds(watchLength);
+        for (auto watched = 0s; watched < watchLength; watched += 1s) {
+            test::letTimePass(1s);
+            wakeUps.total();
+        }
+        state.counters["wakeups_per_s"] = (wakeUps.total() - wakeUpsBefore) / toSeconds(watchLength);
         state.counters["cpu_percent"] =
             100 * toSeconds(processorTime(pid) - timeBefore) / toSeconds(watchLength);
     }

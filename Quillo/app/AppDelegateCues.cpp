@@ -39,8 +39,7 @@ void AppDelegate::flyWindowToMenuBar(WindowKey key, Task completion) {
 
 void AppDelegate::showSetupCompleteToast() {
     // The hotkey is live during the flight, and a take that has begun must keep its display.
-    const Phase& phase = coordinator_->phase().get();
-    if (!settings_.hotkeyChosen.get() || phase == Phase::recording || phase == Phase::transcribing)
+    if (!settings_.hotkeyChosen.get() || coordinator_->phase().get().isDictating())
         return;
     coordinator_->hud().showNotice(
         tr("设置完成，按住 %1 随时说话").arg(hotkeyShortName(settings_.hotkey.get())), toastLength);

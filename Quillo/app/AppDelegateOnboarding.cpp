@@ -16,7 +16,7 @@ using Phase = DictationCoordinator::Phase;
 
 Alert quitQuestion(const Phase& phase) {
     QString explanation = tr("关闭设置向导将退出应用。之后可从启动台或「应用程序」再次打开。");
-    if (phase == Phase::recording || phase == Phase::transcribing)
+    if (phase.isDictating())
         explanation.prepend(tr("正在录音或识别，退出会丢弃这一句。") + "\n\n");
     return {tr("退出Quillo官网版？"), explanation, {tr("退出"), tr("取消")}};
 }

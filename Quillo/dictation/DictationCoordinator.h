@@ -45,6 +45,7 @@ public:
 
         bool operator==(const Phase&) const = default;
         bool operator==(Kind other) const { return kind == other; }
+        bool isDictating() const { return kind == recording || kind == transcribing; }
 
         Kind kind = waitingForSetup;
         QString message; ///< Why it is `unavailable`.

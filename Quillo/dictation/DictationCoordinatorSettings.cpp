@@ -69,7 +69,7 @@ void DictationCoordinator::hotkeyChosenChanged() {
 void DictationCoordinator::loadModel(RecognitionLanguage language) {
     // An older request that is still put off must not come after this one.
     deferredLoad_.cancel();
-    if (isIn(Phase::recording) || isIn(Phase::transcribing)) {
+    if (phase_.get().isDictating()) {
         deferredLoad_ = platform_.scheduler.after(loadRetryDelay, [this, language] { loadModel(language); });
         return;
     }
