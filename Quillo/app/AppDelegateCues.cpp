@@ -46,7 +46,7 @@ void AppDelegate::showSetupCompleteToast() {
 }
 
 void AppDelegate::showNoticeUnlessBusy(const QString& text, Duration duration) {
-    const Phase& phase = coordinator_->phase().get();
+    const Phase::Kind phase = coordinator_->phase().get().kind;
     if (phase == Phase::idle || phase == Phase::waitingForSetup)
         coordinator_->hud().showNotice(text, duration);
 }
