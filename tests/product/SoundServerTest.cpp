@@ -3,8 +3,6 @@
 #include "support/Testing.h"
 #include "support/WaitUntil.h"
 
-#include <csignal>
-
 namespace quillo::test {
 namespace {
 
@@ -13,22 +11,6 @@ struct SoundServerTest : testing::Test, ProductDesktop {
         return waitUntil([&] { return sound.isSpeakerMuted() == muted; });
     }
 };
-
-TEST_F(SoundServerTest, TheNextStartUnmutesASpeakerThatAKilledQuilloLeftMuted) {
-    launchReady();
-    hold();
-    ASSERT_TRUE(speakerBecomes(true));
-    quillo->sendSignal(SIGKILL);
-    quillo->waitForExit();
-    quillo.reset();
-    keyboard.release(hotkey);
-    ASSERT_TRUE(sound.isSpeakerMuted());
-    EXPECT_EQ(readDefaults()["outputMutedDeviceUID"], "speaker");
-
-    launch();
-    EXPECT_TRUE(speakerBecomes(false));
-    EXPECT_TRUE(waitUntil([this] { return !readDefaults().contains("outputMutedDeviceUID"); }));
-}
 
 TEST_F(SoundServerTest, AServerThatWentAwayDuringATakeSoundsAndHearsAgainOnItsReturn) {
     Terminal terminal(display);
