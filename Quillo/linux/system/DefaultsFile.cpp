@@ -2,8 +2,10 @@
 
 #include "base/Log.h"
 #include "base/Result.h"
+#include "base/Time.h"
 #include "linux/system/FileDescriptor.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,6 +18,11 @@
 
 namespace quillo {
 namespace {
+
+constexpr const char* draftSuffix = ".draft-";
+
+/// A younger draft may belong to a Quillo that is saving right now.
+constexpr std::chrono::seconds abandonedDraftAge = 1min;
 
 struct ToJson {
     QJsonValue operator()(const auto& plain) const { return plain; }
@@ -55,13 +62,22 @@ Result<QJsonObject> readObject(const QString& path) {
 /// Unlike `QSaveFile` it does not wait for the disk, which would be felt at every keystroke.
 Result<void> replaceFile(const QString& path, const QByteArray& contents) {
     QDir().mkpath(QFileInfo(path).path());
-    QTemporaryFile draft(path + ".XXXXXX");
+    QTemporaryFile draft(path + draftSuffix + "XXXXXX");
     if (!draft.open() || draft.write(contents) != contents.size() || !draft.flush())
         return failure(draft.errorString());
     if (std::rename(QFile::encodeName(draft.fileName()), QFile::encodeName(path)) != 0)
         return failure(qt_error_string());
     draft.setAutoRemove(false);
     return {};
+}
+
+/// Being killed in the middle of a save leaves one behind.
+void removeAbandonedDrafts(const QFileInfo& file) {
+    for (const QFileInfo& other : file.dir().entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (other.fileName().startsWith(file.fileName() + draftSuffix) &&
+            other.lastModified().secsTo(QDateTime::currentDateTimeUtc()) > abandonedDraftAge.count())
+            QFile::remove(other.filePath());
+    }
 }
 
 void flushToDisk(const QString& path) {
@@ -82,6 +98,7 @@ QString DefaultsFile::standardPath() {
 }
 
 DefaultsFile::DefaultsFile(const QString& path) : path_(followingLinks(path)) {
+    removeAbandonedDrafts(QFileInfo(path_));
     if (!QFileInfo::exists(path_))
         return;
     if (const auto stored = readObject(path_))
@@ -108,14 +125,14 @@ std::optional<UserDefaults::Value> DefaultsFile::value(const QString& key) const
 
 void DefaultsFile::set(const QString& key, const Value& value) {
     values_[key] = std::visit(ToJson(), value);
-    save();
+    save(key);
 }
 
 void DefaultsFile::remove(const QString& key) {
     if (!values_.contains(key))
         return;
     values_.remove(key);
-    save();
+    save(key);
 }
 
 /// The file may hold years of hotwords behind one wrong comma, so neither it nor an earlier backup is lost.
@@ -128,14 +145,22 @@ void DefaultsFile::moveAside(const QString& reason) {
             (mayReplaceFile_ ? "已备份为 " + backup : "本次的更改不会保存: " + path_));
 }
 
-void DefaultsFile::save() {
+void DefaultsFile::save(const QString& changedKey) {
     if (!mayReplaceFile_)
         return;
-    const auto result = replaceFile(path_, QJsonDocument(values_).toJson());
-    if (result)
+    unsavedKeys_.insert(changedKey);
+    // Read again, because a Quillo on another display has the same file.
+    QJsonObject merged = readObject(path_).value_or(values_);
+    for (const QString& key : std::as_const(unsavedKeys_))
+        merged.insert(key, values_.value(key)); // The value of an absent key removes it.
+
+    const auto result = replaceFile(path_, QJsonDocument(merged).toJson());
+    if (result) {
+        unsavedKeys_.clear();
         flushQueue_.async([this] { flushToDisk(path_); });
-    else if (!didLogFailure_)
+    } else if (!didLogFailure_) {
         logLine("设置无法保存到 " + path_ + ": " + result.error());
+    }
     didLogFailure_ = !result;
 }
 

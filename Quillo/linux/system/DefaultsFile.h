@@ -4,11 +4,13 @@
 #include "platform/UserDefaults.h"
 
 #include <QJsonObject>
+#include <QSet>
 
 namespace quillo {
 
 /// The defaults as one flat JSON object in a file that only its owner can read. Each change replaces the file
-/// in one step, so whenever Quillo is killed the old or the new one is there. Unknown keys are kept.
+/// in one step, so whenever Quillo is killed the old or the new one is there. Unknown keys are kept,
+/// and so is whatever someone else has changed meanwhile, although that is read only at the next launch.
 class DefaultsFile final : public UserDefaults {
 public:
     /// quillo/defaults.json in the user's configuration folder.
@@ -24,10 +26,11 @@ public:
 
 private:
     void moveAside(const QString& reason);
-    void save();
+    void save(const QString& changedKey);
 
     const QString path_;
     QJsonObject values_;
+    QSet<QString> unsavedKeys_;
     bool mayReplaceFile_ = true;
     bool didLogFailure_ = false;
     ThreadQueue flushQueue_{"com.tarnwick.quillo.defaults"};

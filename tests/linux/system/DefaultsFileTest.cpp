@@ -69,6 +69,27 @@ TEST_F(DefaultsFileTest, KeepsWhatItDoesNotUnderstand) {
     EXPECT_EQ(stored(), QJsonDocument::fromJson("{" + strange + R"(, "new": true})"));
 }
 
+TEST_F(DefaultsFileTest, KeepsWhatAQuilloOnAnotherDisplayHasChanged) {
+    writeFile(path, R"({"hotwords": [], "gone": true})");
+    DefaultsFile here;
+    DefaultsFile there;
+    here.set("mine", 1.0);
+    there.set("mine", 2.0);
+    there.set("hotwords", QStringList{"张珊"});
+    there.remove("gone");
+    here.set("new", true);
+    EXPECT_EQ(stored(), QJsonDocument::fromJson(R"({"hotwords": ["张珊"], "mine": 2, "new": true})"));
+}
+
+TEST_F(DefaultsFileTest, ClearsAwayOnlyTheDraftsThatWereAbandoned) {
+    for (const char* suffix : {"", ".backup", ".draft-killed"})
+        writeFile(path + suffix, "{}");
+    run("touch", {"--date=yesterday", path, path + ".backup", path + ".draft-killed"});
+    writeFile(path + ".draft-inUse1", "{}");
+    const DefaultsFile defaults;
+    EXPECT_THAT(files(), ElementsAre("defaults.json", "defaults.json.backup", "defaults.json.draft-inUse1"));
+}
+
 TEST_F(DefaultsFileTest, NeverWritesIntoTheOldFileAndKeepsALinkToIt) {
     const QString elsewhere = home.filePath("dotfiles/quillo.json");
     writeFile(elsewhere, R"({"old": true})");
