@@ -61,12 +61,16 @@ void MicLevelMonitor::start(bool preferBuiltIn, const QString& preferredUID, Hea
     changed.send();
 }
 
-void MicLevelMonitor::stop() {
+void MicLevelMonitor::stop(HeardVoice heardVoice) {
     running_ = false;
     restartWork_.cancel();
     hardwareListener_.cancel();
     stopCapture();
     level_.setIfChanged(0);
+    if (heardVoice == HeardVoice::reset) {
+        heardVoice_.setIfChanged(false);
+        changed.send();
+    }
 }
 
 std::optional<DeviceID> MicLevelMonitor::chooseDevice() const {

@@ -30,8 +30,8 @@ public:
     /// fails, it tries again each time the devices change.
     void start(bool preferBuiltIn, const QString& preferredUID, HeardVoice heardVoice);
 
-    /// Closes the device and zeroes the level; the other values stay. Safe in any state.
-    void stop();
+    /// Closes the device and zeroes the level; the device's name and a failure stay. Safe in any state.
+    void stop(HeardVoice heardVoice = HeardVoice::keep);
 
     /// From 0 to 1, at most about 20 times a second.
     const Published<float>& level() const { return level_; }

@@ -40,6 +40,9 @@ void OnboardingModel::observeMicrophone() {
     subscriptions_.push_back(mic_.heardVoice().onChange([this](bool heardVoice) {
         if (!heardVoice)
             return;
+        // Where no permission is missing, only this keeps the next launch from skipping the practice.
+        if (!settings_.hotkeyChosen.get())
+            settings_.needsTryIt.set(true);
         settings_.microphoneVerified.set(true);
         setShowMicDeviceButton(false);
     }));
@@ -55,7 +58,7 @@ bool OnboardingModel::wantsMicTest() const {
 
 void OnboardingModel::updateMicTest(MicLevelMonitor::HeardVoice heardVoice) {
     if (!wantsMicTest() || !isOnScreen_) {
-        mic_.stop();
+        mic_.stop(heardVoice);
         resetMicHints();
         return;
     }

@@ -143,14 +143,16 @@ TEST_F(MicrophoneStepTest, AVoiceSurvivesLeavingTheStepButNotANewGrant) {
     EXPECT_FALSE(model().state().heardVoice);
 }
 
-TEST_F(MicrophoneStepTest, NeverListensOffScreen) {
+TEST_F(MicrophoneStepTest, NeverListensOffScreenButAsksAgainForAMicrophoneChosenThere) {
     open(OnboardingStep::mic);
+    speak();
     view->hide();
     settings.micDeviceUID.set("built-in");
     EXPECT_THAT(audio.openDevices(), IsEmpty());
 
     view->show();
     EXPECT_THAT(audio.openDevices(), Not(IsEmpty()));
+    EXPECT_FALSE(model().state().heardVoice);
     view.reset();
     EXPECT_THAT(audio.openDevices(), IsEmpty());
 }

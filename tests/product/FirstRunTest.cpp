@@ -47,12 +47,16 @@ struct FirstRunTest : testing::Test, ProductDesktop {
         return reader.output();
     }
 
-    void passMicrophoneStep() {
+    void testMicrophone() {
         ASSERT_TRUE(waitUntil([this] { return isListening(); }));
         EXPECT_FALSE(isSet("microphoneVerified")) << "the room is silent";
         say("你好");
         ASSERT_TRUE(waitUntil([this] { return isSet("microphoneVerified"); }));
-        ASSERT_TRUE(pressMainButtonUntil([this] { return isSet("needsTryIt"); }));
+    }
+
+    void passMicrophoneStep() {
+        ASSERT_NO_FATAL_FAILURE(testMicrophone());
+        ASSERT_TRUE(pressMainButtonUntil([this] { return isSet("hotkeyChosen"); }));
         EXPECT_TRUE(waitUntil([this] { return !isListening(); }));
     }
 
@@ -91,9 +95,9 @@ TEST_F(FirstRunTest, ANewUserGetsFromAnEmptyConfigurationToDictatingElsewhere) {
     EXPECT_TRUE(QFile::exists(autostart));
 }
 
-TEST_F(FirstRunTest, TheNextLaunchResumesAtThePractice) {
+TEST_F(FirstRunTest, TheNextLaunchResumesAtThePracticeOnceAVoiceWasHeard) {
     launchWizard();
-    ASSERT_NO_FATAL_FAILURE(passMicrophoneStep());
+    ASSERT_NO_FATAL_FAILURE(testMicrophone());
     launchWizard();
     practise();
 }
