@@ -1,7 +1,9 @@
 #include "AppFixture.h"
 #include "onboarding/OnboardingModel.h"
 #include "support/AlertResponder.h"
+#include "support/ToneSpeech.h"
 #include "support/WaitUntil.h"
+#include "support/Widgets.h"
 
 namespace quillo::test {
 namespace {
@@ -82,6 +84,25 @@ TEST_F(SetupTest, TheHotkeyIsLiveOnlyForThePracticeAndOnlyOnceAccessIsGranted) {
     settle();
     ASSERT_EQ(wizardStep(), Step::launch);
     EXPECT_FALSE(hotkeyWorks());
+}
+
+TEST_F(SetupTest, WithoutAModelThePracticeSaysWhyAndWorksAfterAReload) {
+    bundle.resourcesPath.clear();
+    defaults.set("microphoneVerified", true);
+    defaults.set("needsTryIt", true);
+    launch();
+    ASSERT_EQ(wizardStep(), Step::permissions);
+    const auto texts = [this] { return shownTexts(*app->window(WindowKey::onboarding)); };
+
+    EXPECT_FALSE(startDictating());
+    keyboard.release(Key::fn);
+    EXPECT_THAT(texts(), testing::Contains("识别引擎不可用：缺少模型文件：r1.pak"));
+    scheduler.advance(3s);
+    EXPECT_THAT(texts(), testing::Contains("按住 Fn 开始说话"));
+
+    bundle.resourcesPath = toneResourcesPath();
+    choose(statusMenu(), "重新加载识别引擎");
+    EXPECT_TRUE(hotkeyWorks());
 }
 
 TEST_F(SetupTest, AnOpenWizardGoesBackToThePermissionThatIsWithdrawn) {
