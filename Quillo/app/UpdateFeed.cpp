@@ -1,5 +1,6 @@
 #include "app/UpdateFeed.h"
 
+#include "base/Bytes.h"
 #include "base/Translate.h"
 
 #include <QJsonDocument>
@@ -11,17 +12,13 @@
 namespace quillo::UpdateFeed {
 namespace {
 
-const unsigned char* bytes(const QByteArray& data) {
-    return reinterpret_cast<const unsigned char*>(data.constData());
-}
-
-bool isSigned(const QByteArray& message, const QByteArray& signature, const QByteArray& publicKey) {
+bool isSigned(ByteSpan message, ByteSpan signature, ByteSpan publicKey) {
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
-        EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, bytes(publicKey), publicKey.size()),
+        EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, publicKey.data(), publicKey.size()),
         EVP_PKEY_free);
     const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     return key && context && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
-           EVP_DigestVerify(context.get(), bytes(signature), signature.size(), bytes(message),
+           EVP_DigestVerify(context.get(), signature.data(), signature.size(), message.data(),
                             message.size()) == 1;
 }
 
@@ -30,7 +27,8 @@ bool isSigned(const QByteArray& message, const QByteArray& signature, const QByt
 Result<Release> read(const QByteArray& feed, const QByteArray& publicKey) {
     const qsizetype lineEnd = feed.indexOf('\n');
     const QByteArray announcement = feed.mid(lineEnd + 1);
-    if (lineEnd < 0 || !isSigned(announcement, QByteArray::fromBase64(feed.first(lineEnd)), publicKey))
+    const QByteArray signature = QByteArray::fromBase64(feed.left(lineEnd));
+    if (lineEnd < 0 || !isSigned(bytesOf(announcement), bytesOf(signature), bytesOf(publicKey)))
         return failure(tr("更新信息的签名无效。"));
 
     const QJsonObject fields = QJsonDocument::fromJson(announcement).object();

@@ -32,3 +32,8 @@ configure() {
     [[ -f $folder/build.ninja ]] || cmake -S . -B "$folder" -G Ninja "$@"
     [[ -e compile_commands.json ]] || ln -sf "$folder/compile_commands.json" .
 }
+
+# configure_tests: build-test/, with the sanitizers.
+configure_tests() {
+    configure build-test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DQUILLO_TESTS=ON -DQUILLO_SANITIZE=ON
+}

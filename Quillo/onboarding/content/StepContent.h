@@ -22,10 +22,9 @@ struct StepCardContent {
     bool done = false;
     bool expanded = false;
     std::optional<QString> button;
-    std::optional<QString> secondaryButton;
     QString doneLabel;
 
-    /// Whether the detail and the buttons show.
+    /// Whether the detail and the button show.
     bool isOpen() const { return expanded && !done; }
 };
 

@@ -14,11 +14,6 @@ namespace {
 constexpr int spacing = 10;
 constexpr auto disclosureTime = 200ms;
 
-void offer(Button& button, const std::optional<QString>& title) {
-    button.setText(title.value_or(QString()));
-    button.setVisible(title.has_value());
-}
-
 } // namespace
 
 CardHeader::CardHeader()
@@ -37,16 +32,13 @@ void CardHeader::setContent(const QString& title, const std::optional<QString>& 
     doneLabel_->setVisible(doneLabel.has_value());
 }
 
-PermissionStepCard::PermissionStepCard(Motion motion, Action action, Action secondaryAction)
+PermissionStepCard::PermissionStepCard(Motion motion, Action action)
     : Card(padded(vstack(0, {}), 16)),
-      hasSecondaryAction_(secondaryAction != nullptr),
       header_(new CardHeader),
       detail_((new Label({}, systemFont(14), Color::secondary))->setLineSpacing(3)),
       button_(new PillButton({}, PillButtonStyle::primary, std::move(action))),
-      secondaryButton_(new LinkButton({}, std::move(secondaryAction))),
-      body_(new Disclosure(
-          group(padded(vstack(spacing, {detail_, button_, secondaryButton_}), {0, spacing, 0, 0})),
-          {motion, disclosureTime})) {
+      body_(new Disclosure(group(padded(vstack(spacing, {detail_, button_}), {0, spacing, 0, 0})),
+                           {motion, disclosureTime})) {
     // The card itself says both the title and whether it is done.
     hideFromAccessibility(*header_);
     layout()->addWidget(header_);
@@ -61,8 +53,8 @@ void PermissionStepCard::setContent(const StepCardContent& content) {
     // A card that is closing keeps its last words.
     if (content.isOpen()) {
         detail_->setText(content.detail);
-        offer(*button_, content.button);
-        offer(*secondaryButton_, hasSecondaryAction_ ? content.secondaryButton : std::nullopt);
+        button_->setText(content.button.value_or(QString()));
+        button_->setVisible(content.button.has_value());
     }
     body_->setOpen(content.isOpen());
 }

@@ -22,19 +22,17 @@ private:
     Label* const doneLabel_;
 };
 
-/// One numbered task: its header and, while it is open, an explanation with the buttons that do it.
+/// One numbered task: its header and, while it is open, an explanation with the button that does it.
 class PermissionStepCard : public Card {
 public:
-    explicit PermissionStepCard(Motion motion, Action action = nullptr, Action secondaryAction = nullptr);
+    explicit PermissionStepCard(Motion motion, Action action = nullptr);
 
     void setContent(const StepCardContent& content);
 
 private:
-    const bool hasSecondaryAction_;
     CardHeader* const header_;
     Label* const detail_;
     PillButton* const button_;
-    LinkButton* const secondaryButton_;
     Disclosure* const body_;
 };
 
