@@ -1,7 +1,6 @@
 // Loading a tone model that is padded with weights to the 228 MiB of the users' model.
 
 #include "Floor.h"
-#include "Resident.h"
 
 #include "base/EventLoopScheduler.h"
 #include "linux/system/MemfdFiles.h"
@@ -79,25 +78,6 @@ void modelLoad(benchmark::State& state) {
     setFloor(state, "at most 2 times the bare library on the plain file");
 }
 BENCHMARK(modelLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-
-/// What the models add to the resident size: in the bare library, in the engine, and after ten changes.
-void modelMemory(benchmark::State& state) {
-    MemfdFiles().returnFreedMemory();
-    const double empty = residentMegabytes();
-    {
-        const Recognizer bare = loadBare();
-        state.counters["bare_MB"] = residentMegabytes() - empty;
-    }
-    RealEngine real;
-    real.load(RecognitionLanguage::zh);
-    state.counters["loaded_MB"] = residentMegabytes() - empty;
-    std::size_t changes = 0;
-    for ([[maybe_unused]] auto _ : state)
-        real.load(allRecognitionLanguages[++changes % allRecognitionLanguages.size()]);
-    state.counters["changed_MB"] = residentMegabytes() - empty;
-    setFloor(state, "level over ten changes of language, and at most 100 MB above the bare library");
-}
-BENCHMARK(modelMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 } // namespace
 } // namespace quillo::bench

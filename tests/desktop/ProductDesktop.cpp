@@ -74,6 +74,12 @@ void ProductDesktop::hold() {
     waitForOverlay(Overlay::Display::recording);
 }
 
+void ProductDesktop::goHandsFree() {
+    keyboard.tap(hotkey);
+    keyboard.tap(hotkey);
+    waitForOverlay(Overlay::Display::handsFree);
+}
+
 void ProductDesktop::say(const QString& words) {
     sound.play(toneSpeech(words));
 }

@@ -43,6 +43,9 @@ struct ProductDesktop {
     /// Presses the hotkey and returns once Quillo listens.
     void hold();
 
+    /// Taps the hotkey twice and returns once Quillo listens.
+    void goHandsFree();
+
     /// Returns once the words, of `toneSpeech`, have been said.
     void say(const QString& words);
 

@@ -23,12 +23,6 @@ struct DictationTest : testing::Test, ProductDesktop {
         EXPECT_EQ(arrived("今天"), "今天");
     }
 
-    void goHandsFree() {
-        keyboard.tap(hotkey);
-        keyboard.tap(hotkey);
-        waitForOverlay(Display::handsFree);
-    }
-
     static QString clipboard() {
         ChildProcess reader("xclip", {"-selection", "clipboard", "-out"});
         reader.waitForExit();
