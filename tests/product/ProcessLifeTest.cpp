@@ -1,5 +1,6 @@
 #include "desktop/ProductDesktop.h"
 #include "linux/system/FileDescriptor.h"
+#include "support/Files.h"
 #include "support/Testing.h"
 #include "support/WaitUntil.h"
 
@@ -30,6 +31,33 @@ private:
     const FileDescriptor file_;
 };
 
+/// The X session manager `xsm`, which takes SIGTERM for a logout. Programs started while it exists join it.
+class SessionManager {
+public:
+    SessionManager() {
+        writeFile(QDir::home().filePath(".xsmstartup"), "printenv SESSION_MANAGER\n");
+        QFile::remove(savedSessionPath());
+        process_.emplace("xsm", QStringList());
+        address_.emplace("SESSION_MANAGER", process_->waitForFirstLine());
+    }
+
+    static QString savedSessionPath() { return QDir::home().filePath(".XSM-Default"); }
+
+    void logOut() { process_->sendSignal(SIGTERM); }
+    void crash() { process_->sendSignal(SIGKILL); }
+
+private:
+    std::optional<ChildProcess> process_;
+    std::optional<ScopedVariable> address_;
+};
+
+bool hasOpenedTheLock(const ChildProcess& process) {
+    const auto files = QDir(QString("/proc/%1/fd").arg(process.pid())).entryInfoList(QDir::Files);
+    return std::ranges::any_of(files, [](const QFileInfo& file) {
+        return QFileInfo(file.symLinkTarget()).fileName().startsWith("quillo-:");
+    });
+}
+
 struct ProcessLifeTest : testing::Test, ProductDesktop {
     std::optional<int> launchAgain(const QStringList& arguments = {}) {
         return ChildProcess(tree.executable(), arguments).waitForExit();
@@ -50,6 +78,16 @@ TEST_F(ProcessLifeTest, ASecondLaunchHandsOverAndExits) {
 
     ASSERT_EQ(channels().size(), 1);
     EXPECT_FALSE(channels()[0].permissions() & (QFile::WriteGroup | QFile::WriteOther));
+}
+
+TEST_F(ProcessLifeTest, ASuccessorWaitsAndTakesOver) {
+    launchReady();
+    ChildProcess successor(tree.executable(), {"--show", "hotwords"}, {{"QUILLO_SUCCESSOR", "1"}});
+    ASSERT_TRUE(waitUntil([&] { return hasOpenedTheLock(successor); }));
+    quillo->sendSignal(SIGTERM);
+    EXPECT_EQ(quillo->waitForExit(), 0) << quillo->errors();
+    const QString window = display.waitForWindow("Quillo官网版-热词");
+    EXPECT_EQ(run("xdotool", {"getwindowpid", window}).toInt(), successor.pid());
 }
 
 TEST_F(ProcessLifeTest, AfterACrashDuringATakeTheNextLaunchRunsAndUnmutesTheSpeaker) {
@@ -109,6 +147,25 @@ TEST_F(ProcessLifeTest, NeitherTheWizardNorItsQuestionHoldsUpASignal) {
     quillo->sendSignal(SIGTERM);
     EXPECT_EQ(quillo->waitForExit(), 0) << quillo->errors();
     EXPECT_EQ(readDefaults().value("hotkey").toString(), "rightControl");
+}
+
+TEST_F(ProcessLifeTest, TheWizardDoesNotHoldUpALogoutAndTheDesktopDoesNotRememberIt) {
+    SessionManager manager;
+    launch();
+    display.focus(display.waitForWindow(wizardTitle));
+    manager.logOut();
+    EXPECT_EQ(quillo->waitForExit(), 0) << quillo->errors();
+    EXPECT_FALSE(readFile(SessionManager::savedSessionPath()).contains("quillo"));
+}
+
+TEST_F(ProcessLifeTest, LosingTheSessionManagerDuringATakeUnmutesTheSpeaker) {
+    SessionManager manager;
+    launchReady();
+    hold();
+    ASSERT_TRUE(waitUntil([this] { return sound.isSpeakerMuted(); }));
+    manager.crash();
+    EXPECT_EQ(quillo->waitForExit(), 1) << quillo->errors();
+    EXPECT_FALSE(sound.isSpeakerMuted());
 }
 
 TEST_F(ProcessLifeTest, OnWaylandItSaysSoBeforeAnythingElse) {

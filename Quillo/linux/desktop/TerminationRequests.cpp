@@ -10,6 +10,7 @@
 #include <array>
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 
 namespace quillo {
 namespace {
@@ -24,14 +25,16 @@ void wakeMainThread(int) {
     errno = savedError;
 }
 
-/// When the X server is lost Qt calls exit(1) from inside the event loop, and offers no hook. The main
-/// thread's own objects are the first that exit() destroys, so the program is still whole in here.
-struct DisplayLossGuard {
-    ~DisplayLossGuard() {
-        if (shutdown && !display->ask(xcb_get_input_focus, xcb_get_input_focus_reply)) {
-            (*shutdown)();
-            std::_Exit(0);
-        }
+/// When the X server or the desktop's session manager is lost, the toolkit calls exit(1) from inside the
+/// event loop, and offers no hook. The main thread's own objects are the first that exit() destroys, so the
+/// program is still whole in here.
+struct ExitGuard {
+    ~ExitGuard() {
+        if (!shutdown)
+            return;
+        (*shutdown)();
+        const bool isLogout = !display->ask(xcb_get_input_focus, xcb_get_input_focus_reply);
+        std::_Exit(isLogout ? EXIT_SUCCESS : EXIT_FAILURE);
     }
 
     const x11::Connection* display = nullptr;
@@ -66,7 +69,7 @@ TerminationRequests::~TerminationRequests() {
 
 int TerminationRequests::run(const std::function<void()>& shutdown) {
     const x11::Connection display;
-    thread_local DisplayLossGuard guard;
+    thread_local ExitGuard guard;
     guard.display = &display;
     guard.shutdown = &shutdown;
     const int status = QCoreApplication::exec();

@@ -15,8 +15,9 @@ public:
     TerminationRequests();
     ~TerminationRequests() override;
 
-    /// Runs the event loop, then the shutdown, and returns the exit status. The shutdown also runs, and the
-    /// status is also 0, when the X server goes away, as it does at a logout that nobody announced.
+    /// Runs the event loop, then the shutdown, and returns the exit status. The shutdown also runs when
+    /// the toolkit ends the process. The status is then 0 only if the X server has gone, as it does at a
+    /// logout that nobody announced.
     int run(const std::function<void()>& shutdown);
 
 private:
