@@ -100,6 +100,19 @@ TEST_F(HotwordsViewTest, AnInputMethodsCompositionIsNeitherStoredNorDisturbed) {
     EXPECT_THAT(rules(), ElementsAre("奎>"));
 }
 
+TEST_F(HotwordsViewTest, AnInputMethodIsToldWhereANewRulesCaretHasComeToRest) {
+    open();
+    for (int count = 1; count <= 8; ++count) {
+        click(*view, "添加");
+        composeText("kui");
+        const QWidget* field = QApplication::focusWidget();
+        const QRect frame(field->mapTo(&*view, QPoint()), field->size());
+        EXPECT_TRUE(frame.contains(QGuiApplication::inputMethod()->cursorRectangle().center().toPoint()))
+            << count;
+        commitText("奎");
+    }
+}
+
 TEST_F(HotwordsViewTest, TypingInARuleKeepsTheFocusAndTheCaret) {
     settings.replacements.set({{.from = "a", .to = "b"}, {.from = "奎罗", .to = "Qllo"}});
     QLineEdit* field = allShown<QLineEdit>(open(), "换成").last();
