@@ -38,6 +38,18 @@ TEST_F(StatusItemTest, TheMenuOffersUpdatesOnlyWithAKey) {
     EXPECT_TRUE(desktop.terminated);
 }
 
+TEST_F(StatusItemTest, ItsSymbolsShowOnALightMenuAndOnADarkOne) {
+    launch();
+    const QImage symbol = statusMenu().actions().last()->icon().pixmap(64).toImage();
+    for (const QColor background : {QColor(Qt::white), QColor(0x2e2e2e)}) {
+        QImage row(symbol.size(), QImage::Format_RGB32);
+        row.fill(background);
+        QPainter(&row).drawImage(0, 0, symbol);
+        // A point on the upright stroke of the power symbol.
+        EXPECT_GT(std::abs(qGray(row.pixel(32, 16)) - qGray(background.rgb())), 80);
+    }
+}
+
 TEST_F(StatusItemTest, TheFirstRowFollowsThePhaseTheHotkeyAndThePermissions) {
     scheduler.holdQueue(engineQueue);
     launch();

@@ -13,6 +13,9 @@
 namespace quillo {
 namespace {
 
+/// A panel may draw the menu itself, light or dark whatever Quillo's windows are. Grey shows on both.
+constexpr QColor symbolColor(0x85, 0x87, 0x8c);
+
 QString iconDescription(StatusIconKind kind) {
     return tr(kind == StatusIconKind::unavailable ? "Quillo官网版（识别引擎不可用）" : "Quillo官网版");
 }
@@ -110,7 +113,7 @@ void StatusItem::fill(QMenu& menu, const MenuEntries& entries) {
     for (const MenuEntry& entry : entries) {
         QAction* action = addAction(menu, entry);
         action->setText(menuText(entry.title));
-        action->setIcon(entry.symbol ? symbolIcon(*entry.symbol) : QIcon());
+        action->setIcon(entry.symbol ? symbolIcon(*entry.symbol, symbolColor) : QIcon());
         action->setShortcut(entry.shortcut);
         action->setShortcutVisibleInContextMenu(true);
         action->setCheckable(entry.command == MenuCommand::selectMicrophone);

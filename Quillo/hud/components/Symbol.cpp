@@ -96,13 +96,13 @@ void drawSymbol(QPainter& painter, Symbol symbol, const QRectF& rect, const QBru
     painter.drawPixmap(target, pixmap, pixmap.rect());
 }
 
-QIcon symbolIcon(Symbol symbol) {
-    return drawnIcon([symbol](QPainter& painter, const QRect& rect, QIcon::Mode mode) {
-        const Color color = mode == QIcon::Disabled ? Color::secondary : Color::primary;
+QIcon symbolIcon(Symbol symbol, Color color) {
+    return drawnIcon([symbol, color](QPainter& painter, const QRect& rect, QIcon::Mode mode) {
+        const Color usual = mode == QIcon::Disabled ? Color::secondary : color;
         const QPalette palette = QGuiApplication::palette();
         // A menu asks for the active mode, a list for the selected one, on their highlighted row.
         const bool isHighlighted = mode == QIcon::Active || mode == QIcon::Selected;
-        drawSymbol(painter, symbol, rect, isHighlighted ? palette.highlightedText() : color.in(palette));
+        drawSymbol(painter, symbol, rect, isHighlighted ? palette.highlightedText() : usual.in(palette));
     });
 }
 

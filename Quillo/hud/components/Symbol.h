@@ -55,8 +55,9 @@ inline constexpr int symbolCount = static_cast<int>(Symbol::wifi) + 1;
 /// of `rect` can be. A gradient is in the painter's coordinates.
 void drawSymbol(QPainter& painter, Symbol symbol, const QRectF& rect, const QBrush& brush);
 
-/// For menus and lists: drawn in the text colour of the moment, whatever the size.
-QIcon symbolIcon(Symbol symbol);
+/// For menus and lists: drawn in the colours of the moment, whatever the size. `color` is for a row that is
+/// neither disabled nor highlighted.
+QIcon symbolIcon(Symbol symbol, Color color = Color::primary);
 
 /// A symbol on its own, `size` points square, or in the middle of another fixed size. Decoration only.
 class SymbolView : public QWidget {
