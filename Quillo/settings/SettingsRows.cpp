@@ -1,7 +1,7 @@
 #include "settings/SettingsRows.h"
 
 #include "base/Translate.h"
-#include "hud/components/AccessibleRole.h"
+#include "hud/components/Accessibility.h"
 #include "hud/components/Fonts.h"
 
 namespace quillo {

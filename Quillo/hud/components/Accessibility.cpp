@@ -6,51 +6,46 @@
 namespace quillo {
 namespace {
 
-/// Set on the widgets that `ChildlessElement` speaks for.
-constexpr const char* isHiddenProperty = "quilloIsHiddenFromAccessibility";
-
 class ChildlessElement : public QAccessibleWidget {
 public:
-    ChildlessElement(QWidget* widget, bool isHidden)
-        : QAccessibleWidget(widget, isHidden ? QAccessible::Whitespace : QAccessible::StaticText),
-          isHidden_(isHidden) {}
+    using QAccessibleWidget::QAccessibleWidget;
 
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-
-    QAccessible::State state() const override {
-        QAccessible::State result = QAccessibleWidget::state();
-        result.invisible = result.invisible || isHidden_;
-        return result;
-    }
-
-private:
-    const bool isHidden_;
 };
 
-QAccessibleInterface* makeElement(const QString&, QObject* object) {
-    const QVariant isHidden = object->property(isHiddenProperty);
-    return isHidden.isValid() ? new ChildlessElement(static_cast<QWidget*>(object), isHidden.toBool())
-                              : nullptr;
-}
+class HiddenElement : public ChildlessElement {
+public:
+    explicit HiddenElement(QWidget* widget) : ChildlessElement(widget, QAccessible::Whitespace) {}
 
-void makeChildless(QWidget& widget, bool isHidden) {
-    QAccessible::installFactory(makeElement);
-    // Qt keeps the first interface it makes for a widget, and makes one as soon as a text is set.
-    QAccessible::deleteAccessibleInterface(
-        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(&widget)));
-    widget.setProperty(isHiddenProperty, isHidden);
+    QAccessible::State state() const override {
+        QAccessible::State result = ChildlessElement::state();
+        result.invisible = true;
+        return result;
+    }
+};
+
+/// Qt keeps one interface for each widget and deletes it with the widget.
+void replaceInterface(QWidget& widget, QAccessibleInterface* replacement) {
+    if (QAccessibleInterface* standard = QAccessible::queryAccessibleInterface(&widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(standard));
+    QAccessible::registerAccessibleInterface(replacement);
 }
 
 } // namespace
 
+void setAccessibleRole(QWidget& widget, QAccessible::Role role, const QString& name) {
+    widget.setAccessibleName(name);
+    replaceInterface(widget, new QAccessibleWidget(&widget, role));
+}
+
 void ignoreAccessibleChildren(QWidget& widget) {
-    makeChildless(widget, false);
+    replaceInterface(widget, new ChildlessElement(&widget, QAccessible::StaticText));
 }
 
 void hideFromAccessibility(QWidget& widget) {
-    makeChildless(widget, true);
+    replaceInterface(widget, new HiddenElement(&widget));
 }
 
 } // namespace quillo

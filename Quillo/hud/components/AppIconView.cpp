@@ -1,5 +1,6 @@
 #include "hud/components/AppIconView.h"
 
+#include "hud/components/Accessibility.h"
 #include "hud/components/DrawnIcon.h"
 
 #include <QPainter>
@@ -15,6 +16,7 @@ QIcon applicationIcon() {
 
 AppIconView::AppIconView(int size) {
     setFixedSize(size, size);
+    hideFromAccessibility(*this);
 }
 
 void AppIconView::paintEvent(QPaintEvent*) {

@@ -1,4 +1,5 @@
 #include "fakes/FakeWindowSystem.h"
+#include "hud/components/Accessibility.h"
 #include "hud/components/Alert.h"
 #include "hud/components/AppIconView.h"
 #include "hud/components/Buttons.h"
@@ -100,6 +101,16 @@ TEST(Components, FollowThePaletteAndShowTheFocusOnceTheKeyboardMovesIt) {
     const QImage before = window.grab().toImage();
     pressKey(Qt::Key_Tab);
     EXPECT_NE(window.grab().toImage(), before);
+}
+
+TEST(Accessibility, AHeadingHasItsRoleAndTheIconIsSkipped) {
+    Label heading("基本", systemFont(12));
+    setAccessibleRole(heading, QAccessible::Heading, "基本");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&heading)->role(), QAccessible::Heading);
+
+    AppIconView icon(44);
+    present(icon);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(&icon)->state().invisible);
 }
 
 TEST(Picker, LeavesTheWheelToTheWindow) {
