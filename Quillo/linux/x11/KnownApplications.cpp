@@ -31,7 +31,7 @@ QString applicationIdentifier(const WindowClass& window) {
         {"com.apple.systempreferences",
          {"gnome-control-center", "systemsettings", "cinnamon-settings.py", "dde-control-center",
           "pavucontrol", "pavucontrol-qt", "xfce4-keyboard-settings", "mate-keyboard-properties",
-          "mate-volume-control"}},
+          "mate-volume-control", "lxqt-config-input", "lxinput"}},
     };
     const auto found =
         std::ranges::find_if(known, [&](const auto& row) { return isOneOf(window, row.second); });
