@@ -64,6 +64,7 @@ QWidget* SettingsView::basicSection() {
 }
 
 QWidget* SettingsView::recognitionSection() {
+    auto* language = new SettingsRow(quillo::tr("识别语言"), {}, languagePicker());
     QWidget* trimPeriod =
         toggleRow(quillo::tr("短句和聊天时省略句末句号"),
                   quillo::tr("短句和微信、钉钉、飞书等聊天软件里不加句末的「。」；问号、感叹号保留。"),
@@ -72,7 +73,7 @@ QWidget* SettingsView::recognitionSection() {
         quillo::tr("同音词自动纠错（实验）"),
         quillo::tr("只改词典里没有的 2–4 字错词，如「残牛」→「残留」。可能误改人名或术语；遇到请加到热词。"),
         settings_.commonWordCorrection);
-    return new SettingsCard(quillo::tr("识别"), {engineUnavailableRow(), languageRow(), new SettingsDivider,
+    return new SettingsCard(quillo::tr("识别"), {engineUnavailableRow(), language, new SettingsDivider,
                                                  trimPeriod, new SettingsDivider, correctWords});
 }
 

@@ -53,7 +53,7 @@ private:
     QWidget* hotkeyRow();
     QWidget* hotkeyPicker();
     QWidget* engineUnavailableRow();
-    QWidget* languageRow();
+    QWidget* languagePicker();
     QWidget* toggleRow(const QString& title, const QString& detail, Published<bool>& setting);
     NoticeView* noticeView();
 

@@ -20,14 +20,14 @@ std::optional<QString> approvalNotice(const AppSettings::LoginItemReport& report
 
 QWidget* SettingsView::launchAtLoginRow() {
     const QString title = quillo::tr("开机自动启动");
-    auto* toggle = new Switch(title, [this](bool isOn) { setLaunchAtLogin(isOn); });
-    auto* notice = new WarningText;
+    auto* launchAtLoginToggle = new Switch(title, [this](bool isOn) { setLaunchAtLogin(isOn); });
+    auto* launchAtLoginNotice = new WarningText;
     onRedraw([=, this] {
-        toggle->setChecked(launchAtLogin_);
-        notice->setTextOrHide(launchError_);
+        launchAtLoginToggle->setChecked(launchAtLogin_);
+        launchAtLoginNotice->setTextOrHide(launchError_);
     });
-    return new SettingsRow(title, quillo::tr("登录 Mac 时自动启动") + appDisplayName() + "。", toggle,
-                           notice);
+    return new SettingsRow(title, quillo::tr("登录 Mac 时自动启动") + appDisplayName() + "。",
+                           launchAtLoginToggle, launchAtLoginNotice);
 }
 
 void SettingsView::setLaunchAtLogin(bool isWanted) {

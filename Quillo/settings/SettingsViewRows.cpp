@@ -113,16 +113,16 @@ QWidget* SettingsView::engineUnavailableRow() {
     return rowAndDivider;
 }
 
-QWidget* SettingsView::languageRow() {
-    const QString title = quillo::tr("识别语言");
-    auto* picker = new Picker(
-        title, [this](int index) { settings_.language.setIfChanged(allRecognitionLanguages[index]); });
+QWidget* SettingsView::languagePicker() {
+    auto* picker = new Picker(quillo::tr("识别语言"), [this](int index) {
+        settings_.language.setIfChanged(allRecognitionLanguages[index]);
+    });
     onRedraw([=, this] {
         std::vector<Text> entries;
         std::ranges::transform(allRecognitionLanguages, std::back_inserter(entries), displayName);
         picker->setEntries(entries, indexIn(allRecognitionLanguages, settings_.language.get()));
     });
-    return new SettingsRow(title, {}, picker);
+    return picker;
 }
 
 QWidget* SettingsView::toggleRow(const QString& title, const QString& detail, Published<bool>& setting) {

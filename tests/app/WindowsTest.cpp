@@ -80,6 +80,16 @@ TEST_F(WindowsTest, SettingsWaitForTheirLayoutAndAreNeverOpenedTwice) {
     EXPECT_TRUE(first.isNull());
 }
 
+TEST_F(WindowsTest, SettingsThatAreStillUnshownAfterASecondAreShownAnyway) {
+    choose(statusMenu(), "设置…");
+    // The real view always reports its layout; this leaves the window as if it had not.
+    app->window(WindowKey::settings)->hide();
+    scheduler.advance(999ms);
+    EXPECT_THAT(shownWindows(), IsEmpty());
+    scheduler.advance(1ms);
+    EXPECT_THAT(shownWindows(), ElementsAre("Quillo官网版-设置"));
+}
+
 TEST_F(WindowsTest, SettingsWithoutTheWizardStopDictation) {
     ASSERT_TRUE(startDictating());
     choose(statusMenu(), "设置…");
