@@ -73,6 +73,7 @@ int TerminationRequests::run(const std::function<void()>& shutdown) {
     guard.display = &display;
     guard.shutdown = &shutdown;
     const int status = QCoreApplication::exec();
+    guard.display = nullptr;
     guard.shutdown = nullptr;
     shutdown();
     return status;
