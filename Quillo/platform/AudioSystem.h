@@ -72,6 +72,8 @@ public:
 
     /// The devices that can record, in the system's order.
     virtual std::vector<AudioDevice> inputs() = 0;
+
+    /// None without a microphone, also where the system then falls back on the speaker's own sound.
     virtual std::optional<DeviceID> defaultInput() = 0;
 
     /// The stream stays on this device whatever becomes the default.

@@ -12,6 +12,17 @@ PulseConnection& connection(void* userdata) {
     return *static_cast<PulseConnection*>(userdata);
 }
 
+/// The server always names a default source. For want of a microphone it names the speaker's monitor, which
+/// would have Quillo take down what the computer plays.
+bool defaultStandsInForMicrophone(const PulseDeviceList& sources, const PulseDeviceList& sinks) {
+    const auto isMicrophone = [](const PulseDevice& source) {
+        return source.monitoredSink.isEmpty() && !source.description.isHidden;
+    };
+    const auto chosen = sources.find(sources.defaultDevice().value_or(0));
+    return chosen && !sinks.defaultName.isEmpty() && chosen->monitoredSink == sinks.defaultName &&
+           std::ranges::none_of(sources.devices, isMicrophone);
+}
+
 } // namespace
 
 void PulseConnection::watchDevices() {
@@ -43,8 +54,8 @@ void PulseConnection::readDevices() {
     };
     const auto onSource = [](pa_context*, const pa_source_info* source, int, void* self) {
         if (auto& reading = connection(self).reading_; source)
-            reading->sources.devices.push_back(
-                {describeSource(*source), source->index, source->sample_spec.rate});
+            reading->sources.devices.push_back({describeSource(*source), source->index,
+                                                source->sample_spec.rate, source->monitor_of_sink_name});
     };
     const auto onSink = [](pa_context*, const pa_sink_info* sink, int status, void* self) {
         if (auto& reading = connection(self).reading_; sink)
@@ -67,6 +78,8 @@ void PulseConnection::finishReading(int status) {
     }
     reading_->sources.assignIDs(known_.sources, lastID_);
     reading_->sinks.assignIDs(known_.sinks, lastID_);
+    if (defaultStandsInForMicrophone(reading_->sources, reading_->sinks))
+        reading_->sources.defaultName.clear();
     known_ = *std::exchange(reading_, std::nullopt);
     hasReadDevices_ = true;
     if (std::exchange(isStalled_, false))

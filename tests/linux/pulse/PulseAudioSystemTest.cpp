@@ -88,6 +88,23 @@ TEST_F(PulseAudioSystemTest, AStreamStaysOnItsDeviceAndEndsWithIt) {
     EXPECT_EQ(server.recordingStreamCount(), 0);
 }
 
+TEST_F(PulseAudioSystemTest, TheSpeakersMonitorDoesNotStandInForAMissingMicrophone) {
+    const auto defaultBecomes = [this](const QString& uid) {
+        return waitUntil([&] { return audio.defaultInput() == input(uid).value().id; });
+    };
+    server.unplug("microphone");
+    ASSERT_TRUE(waitUntil([this] { return !input("microphone"); }));
+    ASSERT_EQ(run("pactl", {"get-default-source"}).trimmed(), "speaker.monitor");
+    EXPECT_EQ(audio.defaultInput(), std::nullopt);
+
+    // Neither of these comes about by itself: somebody wants it so.
+    server.setDefaultInput("room.monitor");
+    EXPECT_TRUE(defaultBecomes("room.monitor"));
+    server.plugInMicrophone("webcam");
+    server.setDefaultInput("speaker.monitor");
+    EXPECT_TRUE(defaultBecomes("speaker.monitor"));
+}
+
 TEST_F(PulseAudioSystemTest, RecordingAndMutingAreNoNewsAndNothingIsPolled) {
     const int before = announcements;
     const DeviceID speaker = audio.defaultOutput().value();
