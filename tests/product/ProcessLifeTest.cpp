@@ -117,6 +117,17 @@ TEST_F(ProcessLifeTest, ASignalDuringATakeEndsItInOrder) {
     }
 }
 
+TEST_F(ProcessLifeTest, ControlZDoesNotSuspendItWithTheHotkeyInItsHands) {
+    launchReady();
+    quillo->sendSignal(SIGTSTP);
+    hold();
+    keyboard.release(hotkey);
+    // The system itself drops the signal where no shell could resume the process, as on a build machine.
+    const QString status = readFile(QString("/proc/%1/status").arg(quillo->pid()));
+    const auto ignored = status.section("SigIgn:", 1).section('\n', 0, 0).trimmed().toULongLong(nullptr, 16);
+    EXPECT_TRUE(ignored >> (SIGTSTP - 1) & 1);
+}
+
 TEST_F(ProcessLifeTest, LosingTheDisplayDuringATakeEndsItInOrder) {
     launchReady();
     hold();
