@@ -25,13 +25,15 @@ void TestApplication::launch(const QString& program, const QStringList& argument
     focus();
 }
 
-Terminal::Terminal(const TestDisplay& display) : TestApplication(display) {
+Terminal::Terminal(const TestDisplay& display, Program program) : TestApplication(display) {
     if (!received_.open())
         throw std::runtime_error("cannot make a temporary file");
     // The dot says that the terminal no longer edits lines, which would hold text back and cut it short.
-    const QString command = "sh -c 'stty raw -echo; (printf .; exec cat) > %1'";
-    launch("lxterminal",
-           {"--no-remote", "--title=" + title(), "--command=" + command.arg(received_.fileName())});
+    const QString script = "stty raw -echo; (printf .; exec cat) > " + received_.fileName();
+    if (program == Program::xterm)
+        launch("xterm", {"-title", title(), "-e", "sh", "-c", script});
+    else
+        launch("lxterminal", {"--no-remote", "--title=" + title(), "--command=sh -c '" + script + "'"});
     if (!waitUntil([this] { return received_.size() > 0; }))
         throw std::runtime_error("the terminal did not start its program");
 }

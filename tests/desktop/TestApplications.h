@@ -30,7 +30,9 @@ private:
 /// A terminal whose program keeps every byte as it arrives.
 class Terminal : public TestApplication {
 public:
-    explicit Terminal(const TestDisplay& display);
+    enum class Program { lxterminal, xterm };
+
+    explicit Terminal(const TestDisplay& display, Program program = Program::lxterminal);
 
     /// Everything typed and pasted so far. A pasted line break arrives as "\r".
     QString text() const;

@@ -44,6 +44,11 @@ void KeyGrab::pass(const xcb_generic_event_t& event) {
 }
 
 void KeyGrab::end() {
+    xcb_allow_events(connection_.get(), XCB_ALLOW_REPLAY_KEYBOARD, XCB_CURRENT_TIME);
+    drop();
+}
+
+void KeyGrab::drop() {
     endRequest_ = xcb_ungrab_keyboard(connection_.get(), XCB_CURRENT_TIME).sequence;
     heldKey_.reset();
 }

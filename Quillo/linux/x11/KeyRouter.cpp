@@ -60,13 +60,21 @@ void KeyRouter::handleGrabbedKey(const xcb_generic_event_t& event) {
     if (route(key, stroke) == EventTap::Decision::swallow) {
         grab_.swallow(event);
     } else if (stroke == Stroke::press && !keymap_.role(key).isModifier && grab_.isDesktopShortcut(details)) {
-        // The window manager can only be reached by striking the key anew.
-        grab_.end();
-        keystrokes_.release(key);
-        keystrokes_.tap({key});
+        strikeAgain(details);
     } else {
         grab_.pass(event);
     }
+}
+
+/// The only way to reach the window manager.
+void KeyRouter::strikeAgain(const xcb_key_press_event_t& press) {
+    grab_.drop();
+    // If the answer comes late the user has let go by now, and the key alone would type its letter.
+    const auto pointer = connection_.ask(xcb_query_pointer, xcb_query_pointer_reply, connection_.root());
+    auto keys = modifierKeys(connection_, pointer ? press.state & ~pointer->mask : 0, ~grab_.keys());
+    keys.push_back(press.detail);
+    keystrokes_.release(press.detail);
+    keystrokes_.tap(keys);
 }
 
 void KeyRouter::handleRawEvent(const xcb_ge_generic_event_t& event) {
@@ -74,8 +82,12 @@ void KeyRouter::handleRawEvent(const xcb_ge_generic_event_t& event) {
         return;
     const std::uint32_t detail = reinterpret_cast<const xcb_input_raw_key_press_event_t&>(event).detail;
     if (event.event_type == XCB_INPUT_RAW_BUTTON_PRESS) {
-        if (!isWheel(detail) && isObserved())
-            observers_.onMouseDown();
+        if (isWheel(detail) || !isObserved())
+            return;
+        // A click may open a menu or begin a drag, and those want the keyboard for themselves.
+        if (grab_.hasKeyboard())
+            grab_.end();
+        observers_.onMouseDown();
     } else if (detail < down_.size() && !keystrokes_.isOwn(event.full_sequence, detail)) {
         route(detail, event.event_type == XCB_INPUT_RAW_KEY_PRESS ? Stroke::press : Stroke::release);
     }

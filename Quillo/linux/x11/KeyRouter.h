@@ -55,6 +55,7 @@ private:
     bool setUpXkb();
     void handleKeyboardChange(const xcb_generic_event_t& event);
     void handleGrabbedKey(const xcb_generic_event_t& event);
+    void strikeAgain(const xcb_key_press_event_t& press);
     void handleRawEvent(const xcb_ge_generic_event_t& event);
     EventTap::Decision route(xcb_keycode_t key, Stroke stroke);
     KeyEvent track(xcb_keycode_t key, Stroke stroke);
@@ -64,6 +65,8 @@ private:
     bool isObserved() const { return watcherCount_ > 0 || isHotkeyDown(); }
     void setReceivesRawEvents(bool receives);
     xkb_layout_index_t activeLayout() const;
+    void tapWithLockedModifiers(xcb_keycode_t key, std::uint8_t modifiers);
+    void releaseKeysInTheWay(xcb_keycode_t key);
 
     const Connection& connection_;
     const Observers observers_;

@@ -61,6 +61,17 @@ xkb_layout_index_t KeyRouter::activeLayout() const {
     return state ? state->group : 0;
 }
 
+/// No modifier key is pressed for this. Like any keystroke of Quillo's, it goes to the server in one write.
+void KeyRouter::tapWithLockedModifiers(xcb_keycode_t key, std::uint8_t modifiers) {
+    const auto lock = [&](std::uint8_t locked) {
+        xcb_xkb_latch_lock_state(connection_.get(), XCB_XKB_ID_USE_CORE_KBD, modifiers, locked, false, 0, 0,
+                                 false, 0);
+    };
+    lock(modifiers);
+    keystrokes_.tap({key});
+    lock(0);
+}
+
 QString KeyRouter::inputSourceID() const {
     return QString("%1/%2").arg(xtestKeymap_.fingerprint()).arg(activeLayout());
 }

@@ -5,6 +5,7 @@
 #include <xkbcommon/xkbcommon-x11.h>
 
 #include <algorithm>
+#include <span>
 
 namespace quillo::x11 {
 namespace {
@@ -43,10 +44,11 @@ KeyRole roleOf(xkb_keysym_t symbol, std::string_view position) {
     return {.isModifier = isModifier(symbol)};
 }
 
-xkb_keysym_t plainSymbol(xkb_keymap& keymap, xkb_keycode_t key, xkb_layout_index_t layout) {
+xkb_keysym_t symbolOf(xkb_keymap& keymap, xkb_keycode_t key, xkb_layout_index_t layout,
+                      xkb_level_index_t level = 0) {
     const xkb_keysym_t* symbols = nullptr;
-    return xkb_keymap_key_get_syms_by_level(&keymap, key, layout, 0, &symbols) == 1 ? *symbols
-                                                                                    : XKB_KEY_NoSymbol;
+    return xkb_keymap_key_get_syms_by_level(&keymap, key, layout, level, &symbols) == 1 ? *symbols
+                                                                                        : XKB_KEY_NoSymbol;
 }
 
 } // namespace
@@ -56,6 +58,21 @@ KeySet keysDown(const Connection& connection) {
     if (const auto reply = connection.ask(xcb_query_keymap, xcb_query_keymap_reply)) {
         for (std::size_t key = 0; key < keys.size(); ++key)
             keys[key] = (reply->keys[key / 8] >> key % 8 & 1) != 0;
+    }
+    return keys;
+}
+
+std::vector<xcb_keycode_t> modifierKeys(const Connection& connection, std::uint8_t mask,
+                                        const KeySet& candidates) {
+    std::vector<xcb_keycode_t> keys;
+    const auto mapping = connection.ask(xcb_get_modifier_mapping, xcb_get_modifier_mapping_reply);
+    for (std::size_t bit = 0; mapping && bit < 8; ++bit) {
+        const std::size_t count = mapping->keycodes_per_modifier;
+        const std::span row(xcb_get_modifier_mapping_keycodes(mapping.get()) + bit * count, count);
+        const auto found =
+            std::ranges::find_if(row, [&](xcb_keycode_t key) { return key != 0 && candidates[key]; });
+        if ((mask >> bit & 1) != 0 && found != row.end())
+            keys.push_back(*found);
     }
     return keys;
 }
@@ -87,9 +104,11 @@ Keymap::Keymap(const Connection& connection, std::int32_t device) {
     layouts_.resize(xkb_keymap_num_layouts(keymap.get()));
     for (xkb_keycode_t key = 0; key < roles_.size(); ++key) {
         for (xkb_layout_index_t layout = 0; layout < layouts_.size(); ++layout)
-            layouts_[layout][key] = plainSymbol(*keymap, key, layout);
+            layouts_[layout][key] = symbolOf(*keymap, key, layout);
         if (const char* position = xkb_keymap_key_get_name(keymap.get(), key))
-            roles_[key] = roleOf(plainSymbol(*keymap, key, 0), position);
+            roles_[key] = roleOf(symbolOf(*keymap, key, 0), position);
+        const xkb_keysym_t combined = symbolOf(*keymap, key, 0, 1);
+        layoutSwitches_[key] = combined == XKB_KEY_ISO_Next_Group || combined == XKB_KEY_ISO_Prev_Group;
     }
 }
 

@@ -15,6 +15,10 @@ using KeySet = std::bitset<256>;
 /// The keys that the server takes to be down.
 KeySet keysDown(const Connection& connection);
 
+/// One of the candidates for each modifier in the server's mask, where there is one.
+std::vector<xcb_keycode_t> modifierKeys(const Connection& connection, std::uint8_t mask,
+                                        const KeySet& candidates);
+
 std::optional<std::uint16_t> findInputDevice(const Connection& connection, std::string_view name);
 
 /// What a key is to Quillo.
@@ -40,6 +44,9 @@ public:
     /// applications match shortcuts against the other layouts, and so does this.
     std::optional<xcb_keycode_t> keyGiving(xkb_keysym_t symbol, xkb_layout_index_t layout) const;
 
+    /// Whether it does so together with some other modifier.
+    bool switchesLayout(xcb_keycode_t key) const { return layoutSwitches_[key]; }
+
     /// Changes whenever an answer of `keyGiving` may.
     std::size_t fingerprint() const;
 
@@ -49,6 +56,7 @@ private:
 
     std::vector<Layout> layouts_;
     std::array<KeyRole, 256> roles_{};
+    KeySet layoutSwitches_;
 };
 
 } // namespace quillo::x11

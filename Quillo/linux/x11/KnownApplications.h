@@ -8,7 +8,13 @@ namespace quillo::x11 {
 /// have theirs from a table, any other goes by its class.
 QString applicationIdentifier(const WindowClass& window);
 
-/// In a terminal Ctrl+V is a control character, and pasting takes Shift as well.
-bool isTerminal(const WindowClass& window);
+enum class PasteShortcut {
+    controlV,
+    controlShiftV, ///< In a terminal Ctrl+V is a control character.
+    shiftInsert,   ///< The oldest terminals know no other, and take the PRIMARY selection on it.
+};
+
+/// That of the front window.
+PasteShortcut pasteShortcut(const Connection& connection);
 
 } // namespace quillo::x11

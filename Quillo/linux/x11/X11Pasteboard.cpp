@@ -1,5 +1,7 @@
 #include "linux/x11/X11Pasteboard.h"
 
+#include "linux/x11/KnownApplications.h"
+
 #include <xcb/xfixes.h>
 
 #include <algorithm>
@@ -70,11 +72,13 @@ bool X11Pasteboard::own(Contents contents) {
     contents_ = std::move(contents);
     // Also when it is Quillo's already: clipboard managers then look again.
     xcb_set_selection_owner(connection_.get(), window_, clipboard_, XCB_CURRENT_TIME);
-    return isOwner();
+    if (contents_->onRead && x11::pasteShortcut(connection_) == x11::PasteShortcut::shiftInsert)
+        xcb_set_selection_owner(connection_.get(), window_, XCB_ATOM_PRIMARY, XCB_CURRENT_TIME);
+    return isOwner(clipboard_);
 }
 
-bool X11Pasteboard::isOwner() const {
-    const auto reply = connection_.ask(xcb_get_selection_owner, xcb_get_selection_owner_reply, clipboard_);
+bool X11Pasteboard::isOwner(xcb_atom_t selection) const {
+    const auto reply = connection_.ask(xcb_get_selection_owner, xcb_get_selection_owner_reply, selection);
     return reply && reply->owner == window_;
 }
 
@@ -82,7 +86,7 @@ void X11Pasteboard::handleEvent(const xcb_generic_event_t& event) {
     const std::uint8_t type = x11::typeOf(event);
     if (type == XCB_SELECTION_REQUEST) {
         answer(reinterpret_cast<const xcb_selection_request_event_t&>(event));
-    } else if (type == XCB_SELECTION_CLEAR && !isOwner()) {
+    } else if (type == XCB_SELECTION_CLEAR && !isOwner(clipboard_) && !isOwner(XCB_ATOM_PRIMARY)) {
         contents_.reset();
     } else if (type == ownerChangedEvent_) {
         ++changeCount_;

@@ -7,6 +7,7 @@ namespace quillo {
 
 /// The CLIPBOARD selection. X keeps no copy: whoever pastes asks its owner and waits. Quillo's own windows do
 /// so on the main thread, so the answers come from a thread of their own.
+/// An offer to a terminal that can paste nothing else is made as the PRIMARY selection too.
 class X11Pasteboard final : public Pasteboard {
 public:
     X11Pasteboard();
@@ -23,7 +24,7 @@ private:
 
     // All of these run on the thread.
     bool own(Contents contents);
-    bool isOwner() const;
+    bool isOwner(xcb_atom_t selection) const;
     void handleEvent(const xcb_generic_event_t& event);
     void answer(const xcb_selection_request_event_t& request);
     bool convert(xcb_atom_t target, xcb_window_t requestor, xcb_atom_t property);

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <xcb/xinput.h>
 
+#include <barrier>
 #include <csignal>
 #include <random>
 
@@ -15,6 +16,18 @@ using enum PhysicalKey;
 using testing::IsEmpty;
 
 struct X11KeyboardTest : KeyboardFixture {
+    /// The tap thread answers nothing meanwhile, as on a machine that is short of memory.
+    void whileStalled(const Task& act) {
+        const auto stall = std::make_shared<std::barrier<>>(2);
+        keyboard.performOnTapThread([stall] {
+            stall->arrive_and_wait();
+            stall->arrive_and_wait();
+        });
+        stall->arrive_and_wait();
+        act();
+        stall->arrive_and_wait();
+    }
+
     KeyLogger window{display};
 };
 
@@ -101,6 +114,42 @@ TEST_F(X11KeyboardTest, TheDesktopsShortcutsStillWork) {
     }
     EXPECT_THAT(takeEvents(window).toStdString(), testing::Not(testing::HasSubstr("+")));
     EXPECT_THAT(user.keysDown(), IsEmpty());
+}
+
+TEST_F(X11KeyboardTest, ADesktopShortcutThatIsOverBeforeQuilloAnswersIsNotTypedAsALetter) {
+    const x11::Connection desktop;
+    ASSERT_TRUE(grabKey(desktop, q, XCB_MOD_MASK_CONTROL));
+    whileStalled([this] { user.tap({rightControl, q}); });
+    EXPECT_TRUE(receives(desktop, XCB_KEY_PRESS));
+    EXPECT_EQ(takeReports(), "press key release");
+    EXPECT_THAT(takeEvents(window).toStdString(), testing::Not(testing::HasSubstr("+q")));
+    EXPECT_THAT(user.keysDown(), IsEmpty());
+}
+
+/// Menus and the dragging of windows give up when they cannot have the keyboard.
+TEST_F(X11KeyboardTest, AClickDuringTheHoldFreesTheKeyboardAndLosesNoKey) {
+    const x11::Connection menu;
+    user.press(rightControl);
+    ASSERT_EQ(takeReports("press"), "press");
+    user.click(1);
+    ASSERT_EQ(takeReports("click"), "click");
+    EXPECT_EQ(menu.ask(xcb_grab_keyboard, xcb_grab_keyboard_reply, false, menu.root(), XCB_CURRENT_TIME,
+                       XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)
+                  ->status,
+              XCB_GRAB_STATUS_SUCCESS);
+    user.release(rightControl);
+    EXPECT_EQ(takeReports(), "release");
+    ASSERT_TRUE(menu.succeeded(xcb_ungrab_keyboard_checked(menu.get(), XCB_CURRENT_TIME)));
+
+    user.press(rightControl);
+    ASSERT_EQ(takeReports("press"), "press");
+    whileStalled([this] {
+        user.click(1);
+        user.tap(c);
+        user.release(rightControl);
+    });
+    EXPECT_EQ(takeEvents(window), "C+c C-c C-Control_R");
+    EXPECT_EQ(takeReports(), "click key release");
 }
 
 TEST_F(X11KeyboardTest, AKeyLetGoDuringTheHoldIsNotLeftDownInTheApplication) {

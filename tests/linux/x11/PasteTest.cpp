@@ -65,6 +65,35 @@ TEST_F(X11PasteTest, LongTextArrivesWholeInEveryKindOfApplication) {
     EXPECT_EQ(clipboard(), text);
 }
 
+TEST_F(X11PasteTest, XtermGetsThePrimarySelectionWhichIsLeftAloneElsewhere) {
+    ChildProcess selector("xclip", {"-selection", "primary", "-quiet"});
+    selector.finishInput("selected");
+    const auto primary = [] {
+        ChildProcess reader("xclip", {"-selection", "primary", "-out"});
+        reader.waitForExit();
+        return reader.output();
+    };
+    ASSERT_TRUE(waitUntil([&] { return primary() == "selected"; }));
+    Terminal terminal(display);
+    expectPaste(terminal, "你好");
+    EXPECT_EQ(primary(), "selected");
+
+    Terminal xterm(display, Terminal::Program::xterm);
+    expectPaste(xterm, "今天，let’s go");
+    user.press(rightControl);
+    ASSERT_EQ(takeReports("press"), "press");
+    expectPaste(xterm, QString("天气很好。").repeated(1000));
+    EXPECT_EQ(clipboard(), primary());
+}
+
+TEST_F(X11PasteTest, DoesNotSwitchALayoutThatControlAndShiftSwitch) {
+    setLayout("us,ru -option grp:ctrl_shift_toggle");
+    Terminal terminal(display);
+    expectPaste(terminal, "pasted ");
+    user.tap(a);
+    EXPECT_TRUE(waitUntil([&] { return terminal.text() == "pasted a"; })) << terminal.text();
+}
+
 TEST_F(X11PasteTest, FindsTheKeyForVInEachLayoutAndMindsNoLocks) {
     Terminal terminal(display);
     QtField field(display);
