@@ -11,7 +11,7 @@ namespace quillo::test {
 
 class Camera {
 public:
-    explicit Camera(QDir folder) : folder_(std::move(folder)) {}
+    explicit Camera(const QDir& folder) : folder_(folder) {}
 
     /// Shows the widget if need be and saves it at scale 2 as `<name>.png`, light on the left and dark on
     /// the right. What it leaves transparent shows the window's colour.
