@@ -51,16 +51,16 @@ double secondsFor(Work work) {
     return toSeconds(std::chrono::steady_clock::now() - start);
 }
 
-void modelPackOpen(benchmark::State& state) {
+void ModelPackOpen(benchmark::State& state) {
     const Bundle bundle = paddedBundle();
     MemfdFiles memoryFiles;
     for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(ModelVault::open(ModelVault::Pack::recognizer, bundle, memoryFiles).value());
     setFloor(state, "with the wipe, less than the bare library's load");
 }
-BENCHMARK(modelPackOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ModelPackOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void modelLoad(benchmark::State& state) {
+void ModelLoad(benchmark::State& state) {
     double bareSeconds = 0;
     double engineSeconds = 0;
     for ([[maybe_unused]] auto _ : state) {
@@ -77,7 +77,7 @@ void modelLoad(benchmark::State& state) {
     state.counters["times_bare"] = engineSeconds / bareSeconds;
     setFloor(state, "at most 2 times the bare library on the plain file");
 }
-BENCHMARK(modelLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(ModelLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 } // namespace
 } // namespace quillo::bench

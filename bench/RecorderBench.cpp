@@ -20,7 +20,7 @@ struct Microphone {
 };
 
 /// What is said before the first samples arrive is lost.
-void recorderFirstSamples(benchmark::State& state) {
+void RecorderFirstSamples(benchmark::State& state) {
     Microphone microphone;
     AudioRecorder& recorder = microphone.recorder;
     Duration longest{};
@@ -42,7 +42,7 @@ void recorderFirstSamples(benchmark::State& state) {
     state.counters["longest_ms"] = 1000 * toSeconds(longest);
     setFloor(state, "at most 60 ms");
 }
-BENCHMARK(recorderFirstSamples)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(RecorderFirstSamples)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quillo::bench

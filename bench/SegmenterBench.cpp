@@ -19,15 +19,15 @@ Samples thirtySeconds() {
     return samples;
 }
 
-void segmenterHasSpeech(benchmark::State& state) {
+void SegmenterHasSpeech(benchmark::State& state) {
     const Samples samples = thirtySeconds();
     for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(hasSpeech(samples));
     setFloor(state, partOfFeed);
 }
-BENCHMARK(segmenterHasSpeech)->Unit(benchmark::kMillisecond);
+BENCHMARK(SegmenterHasSpeech)->Unit(benchmark::kMillisecond);
 
-void segmenterCutSearch(benchmark::State& state) {
+void SegmenterCutSearch(benchmark::State& state) {
     const Samples samples = thirtySeconds();
     for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(LongDictation::findQuietCut(samples, 16 * speechSampleRate, samples.size()));
@@ -36,9 +36,9 @@ void segmenterCutSearch(benchmark::State& state) {
     }
     setFloor(state, partOfFeed);
 }
-BENCHMARK(segmenterCutSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(SegmenterCutSearch)->Unit(benchmark::kMillisecond);
 
-void segmenterFeed(benchmark::State& state) {
+void SegmenterFeed(benchmark::State& state) {
     const Samples samples = thirtySeconds();
     test::FakePlatform fake;
     SpeechEngine engine(fake.scheduler, fake.bundle, fake.memoryFiles);
@@ -54,7 +54,7 @@ void segmenterFeed(benchmark::State& state) {
     }
     setFloor(state, "at most 2 ms");
 }
-BENCHMARK(segmenterFeed)->Unit(benchmark::kMillisecond);
+BENCHMARK(SegmenterFeed)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quillo::bench
