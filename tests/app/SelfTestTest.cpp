@@ -57,6 +57,12 @@ TEST_F(SelfTestTest, FailsWithoutSamplesAndOnATextThatSaysNothing) {
     EXPECT_THAT(run(), ElementsAre(loaded, "SELFTEST OK 0.00s: ，。", "exit 1"));
 }
 
+TEST(SelfTestSwitchTest, OnlyTheSelfTestSwitchItselfStartsIt) {
+    EXPECT_TRUE(SelfTest::isRequested({"quillo", "--selftest-long", "long.wav", "--selftest"}));
+    EXPECT_FALSE(SelfTest::isRequested({"quillo", "--selftest-long", "long.wav"}));
+    EXPECT_FALSE(SelfTest::isRequested({"quillo", "--selftest=1", "--show", "settings"}));
+}
+
 TEST_F(SelfTestTest, TheCutTestNeedsAFileButNoCut) {
     writeWav(sample, toneSpeech("你"));
     EXPECT_THAT(run({"--selftest-long"}),
