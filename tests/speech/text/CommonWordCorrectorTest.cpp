@@ -74,7 +74,13 @@ TEST(CommonWordCorrectorTest, ProtectsNamesButNotOrdinaryWords) {
     for (int position = 0; position < text.size(); ++position)
         masked += mask.touches({position, position + 1}) ? text[position] : u"_";
     EXPECT_EQ(masked, "____王小明___北京_新华社__");
-    EXPECT_EQ(correct("北京大雪", {}), "北京大雪");
+
+    // Neither is a word of this lexicon, so only the mask keeps the name as it is.
+    const Lexicon lexicon = loadLexicon(u"北鲸 9999\n明百 9999", u"");
+    QStringList words;
+    for (const Correction& correction : findCorrections(Transcript("北京，明白"), {}, lexicon))
+        words.append(correction.to);
+    EXPECT_EQ(words, QStringList{"明百"});
 }
 
 TEST(CommonWordCorrectorTest, TheBuiltInListsAreWholeAndCanBeSearched) {
