@@ -1,4 +1,5 @@
 #include "dictation/DictationRig.h"
+#include "speech/SpeechEngine.h"
 
 namespace quillo::test {
 namespace {
@@ -36,11 +37,12 @@ struct ConflictNoticeTest : testing::Test, DictationRig {
     }
 
     const QString warning = "快捷键冲突，请到菜单栏图标 → 设置换一个快捷键";
+    const KeyConflicts rivalFound{{"rightControl", {{rival.pid, "Meet", "meet"}}}};
 };
 
 TEST_F(ConflictNoticeTest, ComesOnceAfterAQuietMomentAndTheFindingLastsUntilACleanPress) {
     pressWithRival();
-    EXPECT_EQ(settings.keyConflicts.get(), (KeyConflicts{{"rightControl", {{rival.pid, "Meet", "meet"}}}}));
+    EXPECT_EQ(settings.keyConflicts.get(), rivalFound);
     wait(5s);
     abandon();
     wait(2490ms);
@@ -82,6 +84,39 @@ TEST_F(ConflictNoticeTest, AFindingAboutTheFormerHotkeyIsIgnored) {
     settings.hotkey.set(HotkeyChoice::rightOption);
     wait(10s);
     EXPECT_THAT(settings.keyConflicts.get(), IsEmpty());
+}
+
+TEST_F(ConflictNoticeTest, OnlyThePressThatBeginsATakeLooksForARival) {
+    // Looking again with the rival already recording would find nothing and lose what the first look saw.
+    const auto resumeInTail = [this] {
+        wait(400ms);
+        release();
+        wait(100ms);
+        press();
+    };
+    const auto pressDuringRecognition = [this] {
+        scheduler.holdQueue(SpeechEngine::queueLabel);
+        say("你好");
+        release();
+        wait(200ms);
+        ASSERT_EQ(phase(), Phase::transcribing);
+        press();
+    };
+    for (const Task& pressAgain : std::vector<Task>{resumeInTail, pressDuringRecognition}) {
+        settings.keyConflicts.set({});
+        const TimePoint firstPress = scheduler.now();
+        press();
+        audio.recorders = {{rival.pid}};
+        pressAgain();
+        wait(2s - (scheduler.now() - firstPress));
+        EXPECT_EQ(settings.keyConflicts.get(), rivalFound);
+
+        audio.recorders->clear();
+        release();
+        scheduler.releaseQueue(SpeechEngine::queueLabel);
+        coordinator.cancel();
+        wait(5s);
+    }
 }
 
 TEST_F(ConflictNoticeTest, WhatTheSystemDoesOnFnIsRememberedForThatKeyOnly) {
