@@ -125,6 +125,18 @@ TEST_F(GesturesTest, TheHotkeyStartsNothingWhileHeldBackAndTakingItAwayEndsATake
     EXPECT_THAT(pasted, ElementsAre("界", "界"));
 }
 
+TEST_F(GesturesTest, ConfirmingTheHotkeyWhileItIsHeldBackLeavesItUnwatched) {
+    coordinator.setHotkeyHeld(true);
+    settings.hotkeyChosen.set(false);
+    settings.hotkeyChosen.set(true);
+    EXPECT_EQ(keyboard.press(Key::rightControl), EventTap::Decision::pass);
+    keyboard.release(Key::rightControl);
+
+    coordinator.setHotkeyHeld(false);
+    dictate("你好");
+    EXPECT_THAT(pasted, ElementsAre("你好"));
+}
+
 TEST_F(GesturesTest, RearmingLeavesAHeldKeyAlone) {
     perform("down 你");
     coordinator.rearmHotkey();
