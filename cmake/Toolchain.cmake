@@ -11,7 +11,9 @@ set(QUILLO_RESOURCES_DIR "${PROJECT_BINARY_DIR}/share/quillo")
 
 add_library(quillo_warnings INTERFACE)
 target_compile_options(quillo_warnings INTERFACE
-    -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers -Werror)
+    -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers -Werror
+    # The embedded word lists are single literals of up to 2 MB, which both compilers take.
+    $<$<CXX_COMPILER_ID:Clang>:-Wno-overlength-strings>)
 target_compile_definitions(quillo_warnings INTERFACE QT_NO_KEYWORDS)
 
 add_library(quillo_sanitizers INTERFACE)
