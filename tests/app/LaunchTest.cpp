@@ -123,6 +123,20 @@ TEST_F(LaunchTest, ARealDictationTakesTheOverlayOverFromTheDemonstration) {
     EXPECT_EQ(hud().levels.get(), HUDModel::restingLevels());
 }
 
+TEST_F(LaunchTest, ADemonstrationAskedForDuringATakeLeavesItsOverlayAlone) {
+    storeFinishedSetup();
+    launch();
+    ASSERT_TRUE(startDictating());
+    scheduler.advance(500ms);
+    const auto levels = hud().levels.get();
+    for (const char* target : {"hud", "hud-busy"}) {
+        reopen({"--show", target});
+        EXPECT_EQ(hud().mode.get().kind, HUDModel::Mode::recording) << target;
+        EXPECT_EQ(hud().levels.get(), levels) << target;
+    }
+    EXPECT_EQ(phase(), Phase::recording);
+}
+
 TEST_F(LaunchTest, ATestHostInstallsNothing) {
     const ScopedVariable host("XCTestConfigurationFilePath", "");
     launch({"--show", "settings"});

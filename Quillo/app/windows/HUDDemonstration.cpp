@@ -18,6 +18,8 @@ HUDDemonstration::HUDDemonstration(Scheduler& scheduler, DictationCoordinator& c
     : scheduler_(scheduler), coordinator_(coordinator) {}
 
 void HUDDemonstration::showRecording() {
+    if (isDictating())
+        return;
     coordinator_.hud().showRecording(false);
     for (int index = 0; index < firstLevelCount; ++index)
         pushLevel(std::abs(std::sin(0.9 * index)) * 0.12 + 0.02);
@@ -26,8 +28,15 @@ void HUDDemonstration::showRecording() {
 }
 
 void HUDDemonstration::showTranscribing() {
+    if (isDictating())
+        return;
     coordinator_.hud().show({HUDModel::Mode::transcribing});
     scheduleEnd();
+}
+
+/// A later launch can ask for a demonstration in the middle of a take, whose display must stay as it is.
+bool HUDDemonstration::isDictating() const {
+    return coordinator_.phase().get().isDictating();
 }
 
 bool HUDDemonstration::isIdle() const {

@@ -6,7 +6,8 @@ namespace quillo {
 
 class DictationCoordinator;
 
-/// Shows the overlay for ten seconds without a dictation, to check its look. A real dictation takes it over.
+/// Shows the overlay for ten seconds without a dictation, to check its look. A real dictation takes it over,
+/// and one that is running is left alone.
 class HUDDemonstration {
 public:
     HUDDemonstration(Scheduler& scheduler, DictationCoordinator& coordinator);
@@ -15,6 +16,7 @@ public:
     void showTranscribing();
 
 private:
+    bool isDictating() const;
     bool isIdle() const;
     void pushLevel(double level);
     void moveMeter();
