@@ -57,6 +57,7 @@ TEST_F(MicrophoneStepTest, ADeniedMicrophoneOffersItsPaneAndARestrictedOneNothin
     open(OnboardingStep::mic);
     EXPECT_THAT(allShown<QAbstractButton>(*view, "允许"), IsEmpty());
     EXPECT_THAT(allShown<QAbstractButton>(*view, "打开系统设置"), IsEmpty());
+    EXPECT_THAT(audio.openDevices(), IsEmpty());
 
     setMicrophoneAccess(MicrophoneAccess::denied);
     click(*view, "打开系统设置");
