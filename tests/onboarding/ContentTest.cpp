@@ -1,5 +1,6 @@
 #include "onboarding/art/Mocks.h"
 #include "onboarding/content/ArtContent.h"
+#include "onboarding/content/FooterContent.h"
 #include "onboarding/content/PracticeContent.h"
 #include "platform/Bundle.h"
 #include "support/Testing.h"
@@ -24,6 +25,46 @@ TEST(WizardContentTest, ThePictureShowsWhatComesNext) {
         {{.step = OnboardingStep::launch, .microphoneRestricted = true}, StepPicture::menuBar}};
     for (const auto& [state, picture] : cases)
         EXPECT_EQ(stepPicture(state), picture);
+}
+
+TEST(WizardContentTest, TheFooterSaysWhatIsMissingAndOffersOnlyWhatMayBeDone) {
+    using Buttons = std::vector<FooterButton>;
+    constexpr auto second = OnboardingStep::permissions;
+    constexpr FooterButton nextDisabled{FooterButton::next, false};
+    constexpr FooterButton next{FooterButton::next, true};
+    const std::vector<std::tuple<OnboardingState, std::optional<QString>, Buttons>> cases{
+        {{.micFailed = true}, "打开麦克风，Quillo官网版才能听见你说话", {nextDisabled}},
+        {{.microphoneGranted = true, .heardVoice = true, .micFailed = true},
+         "没能用上本机麦克风，可在菜单栏换设备后再试",
+         {next}},
+        {{.footerArmed = false, .microphoneGranted = true, .heardVoice = true}, std::nullopt, {nextDisabled}},
+        {{.microphoneGranted = true, .showMicDeviceButton = true},
+         "对着电脑说话，让音量条跳到 3 格以上才能下一步",
+         {{FooterButton::anotherMicrophone}, nextDisabled}},
+        {{.step = second, .accessibilityAsked = true},
+         "先打开辅助功能，才能试说",
+         {{FooterButton::relaunch}, nextDisabled}},
+        {{.step = second, .accessibilityAsked = true, .systemPromptShown = true},
+         "先打开辅助功能，才能试说",
+         {nextDisabled}},
+        {{.step = second,
+          .hotkeyAccessGranted = true,
+          .fnConflict = FnConflict::emoji,
+          .practiceFilled = true},
+         "请先把「按下 🌐 键时」设为「不执行任何操作」，或换一个快捷键",
+         {nextDisabled}},
+        {{.step = second, .hotkeyAccessGranted = true},
+         "按住快捷键试说，让右边输入框出现文字后再继续",
+         {nextDisabled}},
+        {{.step = second, .hotkeyAccessGranted = true, .practiceFilled = true}, std::nullopt, {next}},
+        {{.step = OnboardingStep::launch, .footerArmed = false},
+         std::nullopt,
+         {{FooterButton::declineLogin}, {FooterButton::acceptLogin}}}};
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const auto& [state, hint, buttons] = cases[index];
+        EXPECT_EQ(footerHint(state), hint) << index;
+        EXPECT_EQ(footerButtons(state), buttons) << index;
+    }
 }
 
 TEST(WizardContentTest, TheMeterRoundsUpToWholeBars) {
