@@ -9,8 +9,11 @@
 namespace quillo::test {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 /// What a screen reader meets, as "name (description)".
 void readAloud(const QAccessibleInterface& element, QStringList& lines) {
@@ -23,7 +26,21 @@ void readAloud(const QAccessibleInterface& element, QStringList& lines) {
         readAloud(*element.child(index), lines);
 }
 
-struct OnboardingViewTest : testing::Test, Wizard {};
+struct OnboardingViewTest : testing::Test, Wizard {
+    QStringList spoken() const {
+        QStringList lines;
+        readAloud(*QAccessible::queryAccessibleInterface(view.get()), lines);
+        return lines;
+    }
+
+    /// Whether a click in the middle of what is called so would reach it.
+    bool takesClicks(const QString& name) const {
+        settle();
+        const auto& widget = shown<QWidget>(*view, name);
+        const QWidget* reached = view->childAt(widget.mapTo(view.get(), widget.rect().center()));
+        return reached == &widget || widget.isAncestorOf(reached);
+    }
+};
 
 TEST_F(OnboardingViewTest, TheNavigatorIsClearedAndOnlyLeadsBack) {
     open(OnboardingStep::permissions);
@@ -56,10 +73,8 @@ TEST_F(OnboardingViewTest, NextWaitsAfterTheLatestStepChange) {
 TEST_F(OnboardingViewTest, AScreenReaderHearsTheTasksAndPromisesButNoPicture) {
     setMicrophoneAccess(MicrophoneAccess::notDetermined);
     open(OnboardingStep::mic);
-    QStringList lines;
-    readAloud(*QAccessible::queryAccessibleInterface(view.get()), lines);
     EXPECT_THAT(
-        lines,
+        spoken(),
         ElementsAre(
             "麦克风阶段 (当前)", "试说阶段 (未开始)", "开机阶段 (未开始)", "设置进度 (第 1 步，共 3 步)",
             "先打开麦克风", "1. 允许Quillo官网版使用麦克风 (未完成)",
@@ -69,6 +84,39 @@ TEST_F(OnboardingViewTest, AScreenReaderHearsTheTasksAndPromisesButNoPicture) {
             "隐私承诺：全部在本机识别，声音在这台 Mac 上转成文字，不上传任何服务器。"
             " 不保存录音，松开快捷键、识别完成后，录音立即丢弃。",
             "查看隐私政策", "打开麦克风，Quillo官网版才能听见你说话", "下一步"));
+}
+
+TEST_F(OnboardingViewTest, OnlyThePracticePanelOfAllPicturesTakesClicksOrIsRead) {
+    const QString promises = "查看隐私政策";
+    const auto expectDecoration = [&](const QString& words, bool hasPromises) {
+        SCOPED_TRACE(words.toStdString());
+        EXPECT_FALSE(takesClicks(words));
+        EXPECT_THAT(spoken(), Not(Contains(words)));
+        EXPECT_EQ(spoken().contains(promises), hasPromises);
+    };
+    setMicrophoneAccess(MicrophoneAccess::notDetermined);
+    open(OnboardingStep::mic);
+    expectDecoration("不允许", true);
+    setMicrophoneAccess(MicrophoneAccess::denied);
+    expectDecoration("隐私与安全性 › 麦克风", true);
+    setMicrophoneAccess(MicrophoneAccess::restricted);
+    expectDecoration("麦克风受限制", true);
+
+    setHotkeyAccess(false);
+    open(OnboardingStep::permissions);
+    expectDecoration("辅助功能访问（事件）", true);
+    model().requestAccessibility();
+    scheduler.advance(11s);
+    expectDecoration("隐私与安全性 › 辅助功能", true);
+    setHotkeyAccess(true);
+    EXPECT_TRUE(takesClicks("试说输入框"));
+    EXPECT_THAT(spoken().filter("试说输入框"), Not(IsEmpty()));
+    EXPECT_THAT(spoken(), AllOf(Not(Contains("小林")), Not(Contains(promises))));
+    setHotkeyAccess(false);
+    expectDecoration("隐私与安全性 › 辅助功能", true);
+
+    open(OnboardingStep::launch);
+    expectDecoration("登录项已添加", false);
 }
 
 TEST_F(OnboardingViewTest, AnimationsEndInThePictureThatReducedMotionShowsAtOnce) {
