@@ -8,7 +8,8 @@ namespace quillo {
 
 namespace {
 constexpr int rowInset = 16;
-}
+constexpr int trailingGap = 12;
+} // namespace
 
 SettingsCard::SettingsCard(const QString& title, std::initializer_list<StackItem> content) {
     auto* heading = new Label(title, systemFont(12, QFont::DemiBold), Color::secondary);
@@ -22,7 +23,7 @@ SettingsDivider::SettingsDivider() : Divider(rowInset) {}
 SettingsRow::SettingsRow(const QString& title, const QString& detail, QWidget* trailing, QWidget* below)
     : detail_(new Label(detail, systemFont(12), Color::secondary)) {
     auto* texts = vstack(3, {new Label(title, systemFont(15, QFont::DemiBold)), detail_});
-    auto* column = vstack(8, {hstack(12, {texts, Spacer{}, trailing})});
+    auto* column = vstack(8, {hstack(12, {texts, Spacer{trailingGap}, trailing})});
     if (below)
         append(*column, below);
     setLayout(padded(column, rowInset, 12));

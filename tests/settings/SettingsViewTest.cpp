@@ -2,11 +2,13 @@
 #include "hud/components/Switch.h"
 #include "settings/AboutSheet.h"
 #include "settings/SettingsFixture.h"
+#include "settings/SettingsRows.h"
 #include "support/Files.h"
 #include "support/Testing.h"
 #include "support/ToneSpeech.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -81,6 +83,25 @@ TEST_F(SettingsViewTest, FitsALowScreenAndScrollsToWhatTabReaches) {
     EXPECT_EQ(last.visibleRegion(), QRegion(last.rect()));
     pressKey(Qt::Key_Space);
     EXPECT_TRUE(settings.keepMicWarm.get());
+}
+
+TEST_F(SettingsViewTest, ARowsTextsWrapWellShortOfItsControl) {
+    permissions.accessibility = permissions.inputMonitoring = false;
+    open();
+    int rows = 0;
+    for (const QWidget* row : view->page().findChildren<QWidget*>()) {
+        if (!dynamic_cast<const SettingsRow*>(row) || !row->isVisibleTo(&view->page()))
+            continue;
+        const QRect texts = shown<QLabel>(*row, spokenName(*row)).parentWidget()->geometry();
+        for (const QWidget* part : row->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            // The row's spacing, and a flexible space that keeps as much again.
+            if (part->isVisibleTo(row) && part->x() > texts.right() && part->y() < texts.bottom()) {
+                EXPECT_GE(part->x() - texts.right() - 1, 24) << spokenName(*row) << " " << spokenName(*part);
+            }
+        }
+        ++rows;
+    }
+    EXPECT_EQ(rows, 11);
 }
 
 TEST_F(SettingsViewTest, EachSwitchWritesAndFollowsItsOwnSetting) {
