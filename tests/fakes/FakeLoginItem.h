@@ -8,11 +8,16 @@ namespace quillo::test {
 
 class FakeLoginItem final : public LoginItem {
 public:
-    Status status() const override { return current; }
+    Status status() const override {
+        const Status read = current;
+        current = changesAfterReading.value_or(current);
+        return read;
+    }
     Result<void> registerItem() override { return change(afterRegistering); }
     Result<void> unregisterItem() override { return change(Status::notRegistered); }
 
-    Status current = Status::notRegistered;
+    mutable Status current = Status::notRegistered;
+    std::optional<Status> changesAfterReading; ///< The user switches the entry on the desktop meanwhile.
     Status afterRegistering = Status::enabled;
     std::optional<QString> error; ///< Makes every change fail.
     int changeRequests = 0;

@@ -3,6 +3,7 @@
 #include "base/Lifetime.h"
 #include "base/Published.h"
 #include "base/Scheduler.h"
+#include "platform/LoginItem.h"
 #include "platform/Platform.h"
 #include "speech/store/ConflictingProcess.h"
 #include "speech/store/FnConflict.h"
@@ -100,8 +101,8 @@ private:
     ConflictingProcesses stillRunning(ConflictingProcesses processes) const;
 
     void announceLoginItemChange();
-    void reportLoginItem(std::optional<QString> error, const std::int64_t& counter, std::int64_t request,
-                         LoginItemCompletion completion);
+    void reportLoginItem(LoginItem::Status status, std::optional<QString> error, const std::int64_t& counter,
+                         std::int64_t request, LoginItemCompletion completion);
 
     std::int64_t loginStatusGeneration_ = 0;
     std::int64_t loginToggleGeneration_ = 0;

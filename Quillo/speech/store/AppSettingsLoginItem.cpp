@@ -36,20 +36,23 @@ void AppSettings::setLaunchAtLogin(bool enabled, LoginItemCompletion completion)
     loginItemQueue_->async([this, enabled, request, completion = std::move(completion)] {
         LoginItem& item = platform_.loginItem;
         std::optional<QString> error;
-        if (isRegistered(item.status()) != enabled) {
+        auto status = item.status();
+        if (isRegistered(status) != enabled) {
             if (const auto result = enabled ? item.registerItem() : item.unregisterItem(); !result) {
                 error = result.error();
                 logLine(QString(enabled ? "开启" : "关闭") + "登录项失败: " + *error);
             }
+            status = item.status();
         }
-        reportLoginItem(error, loginToggleGeneration_, request, completion);
+        reportLoginItem(status, error, loginToggleGeneration_, request, completion);
     });
 }
 
 void AppSettings::refreshLaunchAtLoginStatus(LoginItemCompletion completion) {
     const auto request = ++loginStatusGeneration_;
     loginItemQueue_->async([this, request, completion = std::move(completion)] {
-        reportLoginItem(std::nullopt, loginStatusGeneration_, request, completion);
+        reportLoginItem(platform_.loginItem.status(), std::nullopt, loginStatusGeneration_, request,
+                        completion);
     });
 }
 
@@ -58,9 +61,9 @@ void AppSettings::announceLoginItemChange() {
 }
 
 /// Runs on the queue; the counter is read only once the report is back on the main thread.
-void AppSettings::reportLoginItem(std::optional<QString> error, const std::int64_t& counter,
-                                  std::int64_t request, LoginItemCompletion completion) {
-    const auto status = platform_.loginItem.status();
+void AppSettings::reportLoginItem(LoginItem::Status status, std::optional<QString> error,
+                                  const std::int64_t& counter, std::int64_t request,
+                                  LoginItemCompletion completion) {
     const LoginItemReport report{isRegistered(status), status == LoginItem::Status::requiresApproval,
                                  std::move(error)};
     platform_.scheduler.post(lifetime_.guard([&counter, request, report, completion = std::move(completion)] {

@@ -38,6 +38,15 @@ TEST_F(LoginItemTest, CallsTheSystemOnlyWhenTheStatusDiffersFromTheWish) {
     }
 }
 
+TEST_F(LoginItemTest, ARequestWithNothingToDoReportsTheStatusItFound) {
+    loginItem.current = Status::requiresApproval;
+    loginItem.changesAfterReading = Status::notRegistered;
+    settings.setLaunchAtLogin(true, record("enable"));
+    scheduler.runPending();
+    EXPECT_EQ(loginItem.changeRequests, 0);
+    EXPECT_THAT(reports, ElementsAre("enable on unapproved"));
+}
+
 TEST_F(LoginItemTest, OvertakenRequestsRunButDoNotReport) {
     settings.refreshLaunchAtLoginStatus(record("first read"));
     settings.setLaunchAtLogin(true, record("enable"));
