@@ -86,6 +86,14 @@ TEST_F(OutputMuterTest, TheNoteStaysUntilTheOutputIsKnownToSound) {
     EXPECT_FALSE(note()) << "the user has unmuted it";
 }
 
+TEST_F(OutputMuterTest, AnOutputThatTheUserUnmutedDuringTheTakeIsLeftAlone) {
+    muter.muteIfNeeded();
+    audio.muted[speaker] = false;
+    audio.refusesMuting = true;
+    muter.restore();
+    EXPECT_FALSE(note()) << "nothing was written to it";
+}
+
 TEST_F(OutputMuterTest, FindsAnOutputThatCameBackUnderANewID) {
     muter.muteIfNeeded();
     disconnectAll();

@@ -105,6 +105,16 @@ TEST_F(AppSettingsTest, EverySettingSurvivesARestartUnderItsKey) {
     EXPECT_FALSE(defaults.contains("fnConflict"));
 }
 
+TEST_F(AppSettingsTest, AnAssignmentOfTheSameValueIsStillPublishedAndWritten) {
+    AppSettings settings(platform);
+    int published = 0;
+    const auto subscription = settings.hotkey.onSet([&](HotkeyChoice) { ++published; });
+    defaults.writtenKeys.clear();
+    settings.hotkey.set(settings.hotkey.get());
+    EXPECT_EQ(published, 1);
+    EXPECT_THAT(defaults.writtenKeys, ElementsAre("hotkey"));
+}
+
 TEST_F(AppSettingsTest, UnreadableValuesGiveTheDefaultAndStayStored) {
     defaults.values = {
         {"language", QString("Auto")},
