@@ -149,8 +149,15 @@ void DefaultsFile::save(const QString& changedKey) {
     if (!mayReplaceFile_)
         return;
     unsavedKeys_.insert(changedKey);
-    // Read again, because a Quillo on another display has the same file.
-    QJsonObject merged = readObject(path_).value_or(values_);
+    // Read again, because a Quillo on another display has the same file. Someone may have broken it by hand
+    // meanwhile, and that is kept too.
+    QJsonObject merged = values_;
+    if (QFileInfo::exists(path_)) {
+        if (const auto stored = readObject(path_))
+            merged = *stored;
+        else if (moveAside(stored.error()); !mayReplaceFile_)
+            return;
+    }
     for (const QString& key : std::as_const(unsavedKeys_))
         merged.insert(key, values_.value(key)); // The value of an absent key removes it.
 

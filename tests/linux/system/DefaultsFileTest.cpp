@@ -115,6 +115,13 @@ TEST_F(DefaultsFileTest, MovesEachUnparsableFileToABackupOfItsOwn) {
     }
     for (const auto& [contents, suffix] : cases)
         EXPECT_EQ(readFile(path + suffix), contents);
+
+    // Also when it breaks while Quillo runs.
+    DefaultsFile defaults;
+    writeFile(path, "{");
+    defaults.set("later", true);
+    EXPECT_EQ(stored(), QJsonDocument::fromJson(R"({"new": true, "later": true})"));
+    EXPECT_EQ(readFile(path + ".broken-4"), "{");
 }
 
 TEST_F(DefaultsFileTest, HoldsInMemoryWithOneLogLineUntilItCanWriteAgain) {
