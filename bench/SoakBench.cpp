@@ -70,7 +70,8 @@ struct User : test::ProductDesktop {
     }
 
     void report(benchmark::State& state, const std::string& moment) const {
-        test::letTimePass(3s);
+        // Qt draws large pictures on pooled threads, which end after 30 s without work.
+        test::letTimePass(35s);
         const auto count = [this](const char* folder) {
             const QDir entries(QString("/proc/%1/%2").arg(quillo->pid()).arg(folder));
             return static_cast<double>(
