@@ -7,6 +7,7 @@
 
 /// QProcess starts its child in the parent's own memory. The sanitizer then takes the parent for the child
 /// and stops watching its locks, so the child gets a copy instead.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the header's names are reserved.
 extern "C" int clone(int (*function)(void*), void* stack, int flags, void* argument, ...) noexcept {
     std::va_list rest;
     va_start(rest, argument);
