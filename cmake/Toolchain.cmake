@@ -23,6 +23,13 @@ if(QUILLO_SANITIZE)
     target_compile_definitions(quillo_sanitizers INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(quillo_sanitizers INTERFACE ${flags})
 endif()
+# Every library reports its coverage to libFuzzer; only the harnesses link its main.
+if(QUILLO_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "QUILLO_FUZZ needs libFuzzer, which only clang has: add -DCMAKE_CXX_COMPILER=clang++.")
+    endif()
+    target_compile_options(quillo_sanitizers INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 # Both only make the build faster.
 find_program(CCACHE_PROGRAM ccache)
