@@ -28,6 +28,8 @@ public:
         return match;
     }
 
+    qsizetype length() { return matcher_->end(status_) - matcher_->start(status_); }
+
     std::optional<QString> replaceAll(const QString& replacement) {
         if (U_FAILURE(status_))
             return std::nullopt;
@@ -77,6 +79,13 @@ int Regex::countMatches(const QString& text) const {
     for (Search search(*pattern_->compiled, text); search.next();)
         ++count;
     return count;
+}
+
+qsizetype Regex::matchedSize(const QString& text) const {
+    qsizetype size = 0;
+    for (Search search(*pattern_->compiled, text); search.next();)
+        size += search.length();
+    return size;
 }
 
 QString Regex::replaceAll(const QString& text, const QString& replacement) const {

@@ -26,6 +26,10 @@ public:
     std::optional<Match> firstMatch(const QString& text) const;
     int countMatches(const QString& text) const;
 
+    /// The UTF-16 units that the matches cover together. Ignoring case, that need not be the pattern's
+    /// length: "ss" also matches "ß".
+    qsizetype matchedSize(const QString& text) const;
+
     /// In the replacement, `$1` stands for a group and a backslash quotes the next character.
     QString replaceAll(const QString& text, const QString& replacement) const;
 

@@ -13,9 +13,8 @@ namespace {
 constexpr qsizetype maximumGrownSize = 100'000;
 
 struct Literal {
-    QString find;
     QString replacement;
-    std::size_t length = 0; ///< Of `find`, in characters.
+    std::size_t length = 0; ///< Of the word looked for, in characters.
     QString pattern;
 };
 
@@ -33,7 +32,7 @@ std::vector<Literal> longestFirst(const WordReplacements& rules) {
         const QString pattern = (isAsciiLetterOrDigit(parts.front()) ? "(?<![A-Za-z0-9])" : "") +
                                 Regex::escaped(find) +
                                 (isAsciiLetterOrDigit(parts.back()) ? "(?![A-Za-z0-9])" : "");
-        literals.push_back({find, rule.to, parts.size(), pattern});
+        literals.push_back({rule.to, parts.size(), pattern});
     }
     std::ranges::stable_sort(literals, std::greater(), &Literal::length);
     return literals;
@@ -43,7 +42,9 @@ QString apply(const Literal& literal, const QString& text) {
     const auto regex = Regex::compile(literal.pattern, Qt::CaseInsensitive);
     if (!regex)
         return text;
-    const qsizetype growth = regex->countMatches(text) * (literal.replacement.size() - literal.find.size());
+    // Counted from what was found, which ignores case and so may be shorter than the rule's word.
+    const qsizetype growth =
+        regex->countMatches(text) * literal.replacement.size() - regex->matchedSize(text);
     if (growth > 0 && text.size() + growth > maximumGrownSize)
         return text;
     return regex->replaceAll(text, Regex::escaped(literal.replacement));

@@ -54,6 +54,11 @@ TEST(TextRefinerTest, SkipsTheRulesThatWouldFillTheMemory) {
     const QString result = TextRefiner::applyReplacements(rules, "好哈");
     EXPECT_EQ(result.size(), 10'001);
     EXPECT_TRUE(result.startsWith("行哈"));
+
+    // Ignoring case, each "ß" is a match for "ss": a rule that looks no longer doubles the text.
+    const QString grown = TextRefiner::applyReplacements(WordReplacements(17, rule("ss", "ßß")), "ss");
+    EXPECT_EQ(grown.size(), 65'536);
+    EXPECT_TRUE(grown == QString(grown.size(), u'ß'));
 }
 
 } // namespace
