@@ -24,16 +24,17 @@ QString escaped(const QString& text) {
 struct PrivacyTest : testing::Test, ProductDesktop {
     void launchWatched() {
         writeDefaults(finishedSetup());
-        // -y names the file or socket behind each descriptor, and 400 bytes of each write show what a log or
-        // a settings file would be told. The calls are those that reach a network or put bytes into a file.
+        // The calls that reach a network or put bytes into a file.
+        const QString watched = "trace=%network,openat,creat,write,writev,pwrite64,pwritev,pwritev2,sendfile,"
+                                "copy_file_range,splice,rename,renameat,renameat2";
         // LeakSanitizer cannot work under ptrace.
         const ChildProcess::Environment unleaked{
             {"ASAN_OPTIONS", qEnvironmentVariable("ASAN_OPTIONS") + ":detect_leaks=0"}};
+        // -y names the file or socket behind each descriptor, and 400 bytes of each write show what a log or
+        // a settings file would be told.
         quillo.emplace("strace",
                        QStringList{"-f", "-qq", "-y", "-s", "400", "-o", calls_.filePath("calls"), "-e",
-                                   "trace=%network,openat,creat,write,writev,pwrite64,pwritev,pwritev2,"
-                                   "sendfile,copy_file_range,splice,rename,renameat,renameat2",
-                                   "--", tree.executable()},
+                                   watched, "--", tree.executable()},
                        unleaked);
         waitUntilReady();
     }
