@@ -17,7 +17,7 @@ namespace {
 /// The lines up to the next "--", which is taken from the rest too.
 QStringList takeSection(QStringList& lines) {
     const qsizetype end = lines.indexOf("--");
-    const QStringList section = lines.mid(0, end);
+    QStringList section = lines.mid(0, end);
     lines = end < 0 ? QStringList() : lines.mid(end + 1);
     return section;
 }
