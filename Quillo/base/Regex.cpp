@@ -74,18 +74,13 @@ std::optional<Regex::Match> Regex::firstMatch(const QString& text) const {
     return search.next() ? std::optional(search.match()) : std::nullopt;
 }
 
-int Regex::countMatches(const QString& text) const {
-    int count = 0;
-    for (Search search(*pattern_->compiled, text); search.next();)
-        ++count;
-    return count;
-}
-
-qsizetype Regex::matchedSize(const QString& text) const {
-    qsizetype size = 0;
-    for (Search search(*pattern_->compiled, text); search.next();)
-        size += search.length();
-    return size;
+Regex::Coverage Regex::coverage(const QString& text) const {
+    Coverage coverage;
+    for (Search search(*pattern_->compiled, text); search.next();) {
+        ++coverage.count;
+        coverage.size += search.length();
+    }
+    return coverage;
 }
 
 QString Regex::replaceAll(const QString& text, const QString& replacement) const {

@@ -22,13 +22,17 @@ public:
     /// A pattern that matches exactly this text, or a replacement that inserts exactly this text.
     static QString escaped(QStringView literal);
 
+    /// How often the pattern is found, and how many UTF-16 units the matches cover together. Ignoring case,
+    /// a match need not be as long as the pattern: "ss" also matches "ß".
+    struct Coverage {
+        int count = 0;
+        qsizetype size = 0;
+    };
+
     bool isFoundIn(const QString& text) const;
     std::optional<Match> firstMatch(const QString& text) const;
-    int countMatches(const QString& text) const;
-
-    /// The UTF-16 units that the matches cover together. Ignoring case, that need not be the pattern's
-    /// length: "ss" also matches "ß".
-    qsizetype matchedSize(const QString& text) const;
+    Coverage coverage(const QString& text) const;
+    int countMatches(const QString& text) const { return coverage(text).count; }
 
     /// In the replacement, `$1` stands for a group and a backslash quotes the next character.
     QString replaceAll(const QString& text, const QString& replacement) const;

@@ -43,8 +43,8 @@ QString apply(const Literal& literal, const QString& text) {
     if (!regex)
         return text;
     // Counted from what was found, which ignores case and so may be shorter than the rule's word.
-    const qsizetype growth =
-        regex->countMatches(text) * literal.replacement.size() - regex->matchedSize(text);
+    const auto [count, matched] = regex->coverage(text);
+    const qsizetype growth = count * literal.replacement.size() - matched;
     if (growth > 0 && text.size() + growth > maximumGrownSize)
         return text;
     return regex->replaceAll(text, Regex::escaped(literal.replacement));
