@@ -99,12 +99,7 @@ QString DefaultsFile::standardPath() {
 
 DefaultsFile::DefaultsFile(const QString& path) : path_(followingLinks(path)) {
     removeAbandonedDrafts(QFileInfo(path_));
-    if (!QFileInfo::exists(path_))
-        return;
-    if (const auto stored = readObject(path_))
-        values_ = *stored;
-    else
-        moveAside(stored.error());
+    values_ = readStored().value_or(QJsonObject());
 }
 
 bool DefaultsFile::contains(const QString& key) const {
@@ -135,6 +130,18 @@ void DefaultsFile::remove(const QString& key) {
     save(key);
 }
 
+/// None when there is no file, or when it could not be read and has been moved aside.
+std::optional<QJsonObject> DefaultsFile::readStored() {
+    if (!QFileInfo::exists(path_))
+        return std::nullopt;
+    auto stored = readObject(path_);
+    if (!stored) {
+        moveAside(stored.error());
+        return std::nullopt;
+    }
+    return std::move(*stored);
+}
+
 /// The file may hold years of hotwords behind one wrong comma, so neither it nor an earlier backup is lost.
 void DefaultsFile::moveAside(const QString& reason) {
     QString backup = path_ + ".broken";
@@ -151,13 +158,9 @@ void DefaultsFile::save(const QString& changedKey) {
     unsavedKeys_.insert(changedKey);
     // Read again, because a Quillo on another display has the same file. Someone may have broken it by hand
     // meanwhile, and that is kept too.
-    QJsonObject merged = values_;
-    if (QFileInfo::exists(path_)) {
-        if (const auto stored = readObject(path_))
-            merged = *stored;
-        else if (moveAside(stored.error()); !mayReplaceFile_)
-            return;
-    }
+    QJsonObject merged = readStored().value_or(values_);
+    if (!mayReplaceFile_)
+        return;
     for (const QString& key : std::as_const(unsavedKeys_))
         merged.insert(key, values_.value(key)); // The value of an absent key removes it.
 

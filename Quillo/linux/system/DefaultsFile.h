@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include <optional>
+
 namespace quillo {
 
 /// The defaults as one flat JSON object in a file that only its owner can read. Each change replaces the file
@@ -25,6 +27,7 @@ public:
     void remove(const QString& key) override;
 
 private:
+    std::optional<QJsonObject> readStored();
     void moveAside(const QString& reason);
     void save(const QString& changedKey);
 
