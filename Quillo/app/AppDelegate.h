@@ -115,6 +115,9 @@ private:
     StatusMenuState statusMenuState() const;
     MicrophoneMenuState microphoneMenuState(bool includeVirtual) const;
     void perform(const MenuEntry& entry);
+    /// Opens the feedback page in the browser with that fragment, or without one that would not make an
+    /// address.
+    void openInBrowser(const QString& fragment);
     void openSettings();
     void selectMicrophone(const MenuEntry& entry);
 

@@ -55,10 +55,17 @@ void AppDelegate::perform(const MenuEntry& entry) {
     case MenuCommand::openHotwords: openHotwords(); break;
     case MenuCommand::selectMicrophone: selectMicrophone(entry); break;
     case MenuCommand::openSettings: openSettings(); break;
-    case MenuCommand::openFeedback: platform_.desktop.openURL(feedbackURL(platform_, settings_)); break;
+    case MenuCommand::openFeedback: openInBrowser(feedbackFragment(platform_, settings_)); break;
     case MenuCommand::checkForUpdates: updater_->controller->checkForUpdates(); break;
     case MenuCommand::quit: platform_.desktop.terminate(); break;
     }
+}
+
+void AppDelegate::openInBrowser(const QString& fragment) {
+    const QUrl page = settings_.feedbackPageURL();
+    QUrl url = page;
+    url.setFragment(fragment);
+    platform_.desktop.openURL(url.isValid() ? url : page);
 }
 
 void AppDelegate::openSettings() {

@@ -68,7 +68,7 @@ void AppDelegate::presentWindow(WindowKey key, const QString& title,
     // A view may settle on its size only once it is shown.
     post([this, key] {
         if (AppWindow* shown = window(key))
-            shown->place();
+            placeWindow(*shown);
     });
 }
 

@@ -36,11 +36,15 @@ SelfTest::SelfTest(Scheduler& scheduler, const Bundle& bundle, MemoryFiles& memo
 
 void SelfTest::start(RecognitionLanguage language, const QStringList& arguments) {
     stepStart_ = scheduler_.now();
-    timeout_ = scheduler_.after(timeLimit, [this] { fail("timeout", timeoutStatus); });
-    engine_.load(language, [this, arguments](const auto& result) { modelLoaded(result, arguments); });
+    timeout_ = scheduler_.after(timeLimit, [this] { selfTestTimeout(); });
+    engine_.load(language, [this, arguments](const auto& result) { selfTestModelLoaded(result, arguments); });
 }
 
-void SelfTest::modelLoaded(const SpeechResult<void>& result, const QStringList& arguments) {
+void SelfTest::selfTestTimeout() {
+    fail("timeout", timeoutStatus);
+}
+
+void SelfTest::selfTestModelLoaded(const SpeechResult<void>& result, const QStringList& arguments) {
     if (!result) {
         fail("load: " + result.error().description());
         return;
@@ -48,7 +52,7 @@ void SelfTest::modelLoaded(const SpeechResult<void>& result, const QStringList& 
     console_.print("SELFTEST load " + elapsed());
     const qsizetype option = arguments.indexOf("--selftest-long");
     if (option >= 0 && option + 1 < arguments.size())
-        runLong(arguments[option + 1]);
+        selfTestRunLong(arguments[option + 1]);
     else
         runSample();
 }
@@ -60,10 +64,10 @@ void SelfTest::runSample() {
         return;
     }
     stepStart_ = scheduler_.now();
-    engine_.transcribe(std::move(*samples), [this](const auto& result) { finished(result); });
+    engine_.transcribe(std::move(*samples), [this](const auto& result) { selfTestFinished(result); });
 }
 
-void SelfTest::runLong(const QString& path) {
+void SelfTest::selfTestRunLong(const QString& path) {
     const Samples samples = loadSamples(path).value_or(Samples());
     if (samples.empty()) {
         fail("long sample");
@@ -79,17 +83,17 @@ void SelfTest::runLong(const QString& path) {
     }
     stepStart_ = scheduler_.now();
     longDictation_.finish(recording.subspan(longDictation_.segmentStart()),
-                          [this, cuts](const auto& result) { longFinished(result, cuts); });
+                          [this, cuts](const auto& result) { selfTestLongFinished(result, cuts); });
 }
 
-void SelfTest::finished(const SpeechResult<QString>& result) {
+void SelfTest::selfTestFinished(const SpeechResult<QString>& result) {
     if (result)
         reportText(*result);
     else
         fail("transcribe: " + result.error().description());
 }
 
-void SelfTest::longFinished(const SpeechResult<QString>& result, const QStringList& cuts) {
+void SelfTest::selfTestLongFinished(const SpeechResult<QString>& result, const QStringList& cuts) {
     if (!result) {
         fail("long: " + result.error().description());
         return;

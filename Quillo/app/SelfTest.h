@@ -26,11 +26,12 @@ public:
     void start(RecognitionLanguage language, const QStringList& arguments);
 
 private:
-    void modelLoaded(const SpeechResult<void>& result, const QStringList& arguments);
+    void selfTestTimeout();
+    void selfTestModelLoaded(const SpeechResult<void>& result, const QStringList& arguments);
     void runSample();
-    void runLong(const QString& path);
-    void finished(const SpeechResult<QString>& result);
-    void longFinished(const SpeechResult<QString>& result, const QStringList& cuts);
+    void selfTestRunLong(const QString& path);
+    void selfTestFinished(const SpeechResult<QString>& result);
+    void selfTestLongFinished(const SpeechResult<QString>& result, const QStringList& cuts);
     void reportText(const QString& text);
     void fail(const QString& what, int status = 1);
     QString elapsed() const;

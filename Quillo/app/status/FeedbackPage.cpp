@@ -34,7 +34,7 @@ FeedbackItems diagnosticItems(const Platform& platform, const AppSettings& setti
             {"识别语言", displayName(settings.language.get())}};
 }
 
-QUrl feedbackURL(const Platform& platform, const AppSettings& settings) {
+QString feedbackFragment(const Platform& platform, const AppSettings& settings) {
     FeedbackItems items{
         {"edition", "direct"}, {"v", settings.fullVersionString()}, {"os", platform.machine.systemVersion()}};
     std::ranges::move(diagnosticItems(platform, settings), std::back_inserter(items));
@@ -44,9 +44,7 @@ QUrl feedbackURL(const Platform& platform, const AppSettings& settings) {
         if (!value.isEmpty())
             fragment += '&' + percentEncoded(name) + '=' + percentEncoded(value);
     }
-    QUrl url = settings.feedbackPageURL();
-    url.setFragment(QString::fromLatin1(fragment));
-    return url;
+    return QString::fromLatin1(fragment);
 }
 
 } // namespace quillo

@@ -2,7 +2,7 @@
 
 #include "platform/Platform.h"
 
-#include <QUrl>
+#include <QString>
 
 #include <utility>
 #include <vector>
@@ -16,8 +16,8 @@ using FeedbackItems = std::vector<std::pair<QString, QString>>;
 /// The machine, the hotkey, the microphone in use and the recognition language.
 FeedbackItems diagnosticItems(const Platform& platform, const AppSettings& settings);
 
-/// The feedback page with the versions and the diagnostic items in its fragment, which a browser does not
-/// send to the server.
-QUrl feedbackURL(const Platform& platform, const AppSettings& settings);
+/// "feedback" and the versions and the diagnostic items, each as "&name=value": the fragment of the feedback
+/// page, which a browser does not send to the server.
+QString feedbackFragment(const Platform& platform, const AppSettings& settings);
 
 } // namespace quillo

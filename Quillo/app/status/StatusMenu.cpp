@@ -4,6 +4,7 @@
 #include "hud/components/HotkeyLabels.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace quillo {
 namespace {
@@ -52,22 +53,25 @@ MenuEntries engineFailureItems(const QString& message) {
     return {status, makeActionItem("重新加载识别引擎", Symbol::arrowClockwise, MenuCommand::retryLoad)};
 }
 
-MenuEntries statusSection(const StatusMenuState& state) {
+void addStatusSection(MenuEntries& entries, const StatusMenuState& state) {
     switch (state.phase.kind) {
-    case Phase::loadingModel: return {makeMenuItem("正在加载识别模型…", Symbol::hourglass)};
-    case Phase::recording: return {makeMenuItem("录音中…", Symbol::recordCircle)};
-    case Phase::transcribing: return {makeMenuItem("识别中…", Symbol::waveform)};
-    case Phase::unavailable: return engineFailureItems(state.phase.message);
+    case Phase::loadingModel: entries.push_back(makeMenuItem("正在加载识别模型…", Symbol::hourglass)); return;
+    case Phase::recording: entries.push_back(makeMenuItem("录音中…", Symbol::recordCircle)); return;
+    case Phase::transcribing: entries.push_back(makeMenuItem("识别中…", Symbol::waveform)); return;
+    case Phase::unavailable:
+        std::ranges::move(engineFailureItems(state.phase.message), std::back_inserter(entries));
+        return;
     case Phase::idle:
     case Phase::waitingForSetup: break;
     }
-    return {readinessItem(state)};
+    entries.push_back(readinessItem(state));
 }
 
 } // namespace
 
 MenuEntries makeStatusMenu(const StatusMenuState& state) {
-    MenuEntries entries = statusSection(state);
+    MenuEntries entries;
+    addStatusSection(entries, state);
     entries.push_back(separator());
     entries.push_back(makeActionItem("热词…", Symbol::characterBookClosed, MenuCommand::openHotwords));
     entries.push_back({.kind = Kind::microphoneMenu, .title = tr("选择麦克风"), .symbol = Symbol::mic});

@@ -26,15 +26,16 @@ AppWindow::AppWindow(const QString& title, std::unique_ptr<QWidget> view)
     layout->addWidget(view.release());
 }
 
-void AppWindow::place() {
-    layout()->activate();
+void placeWindow(QWidget& window) {
+    if (QLayout* layout = window.layout())
+        layout->activate();
     if (const QScreen* screen = screenUnderMouse())
-        move(centredOrigin(frameSize(), screen->availableGeometry()));
+        window.move(centredOrigin(window.frameSize(), screen->availableGeometry()));
 }
 
 void AppWindow::orderFront() {
     if (!isVisible())
-        place();
+        placeWindow(*this);
     showNormal();
     raise();
 }

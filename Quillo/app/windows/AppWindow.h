@@ -10,13 +10,13 @@ namespace quillo {
 /// Where a window of that size goes: in the middle, or at the top when it is too tall for that.
 QPoint centredOrigin(QSize window, const QRect& visibleFrame);
 
+/// Centres a window on the screen under the mouse pointer.
+void placeWindow(QWidget& window);
+
 /// A titled window that takes its size from the one view it holds.
 class AppWindow final : public QWidget {
 public:
     AppWindow(const QString& title, std::unique_ptr<QWidget> view);
-
-    /// Centres it on the screen under the mouse pointer.
-    void place();
 
     /// Puts it on screen above the others. The first time, it is placed too.
     void orderFront();
