@@ -68,6 +68,7 @@ private:
     bool wantsMicTest() const;
     void updateMicTest(MicLevelMonitor::HeardVoice heardVoice);
     void startMicQuietWatch();
+    void micQuietWatchFired();
     void resetMicHints();
     void setShowMicDeviceButton(bool isShown);
 

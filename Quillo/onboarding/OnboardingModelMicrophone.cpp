@@ -73,7 +73,12 @@ void OnboardingModel::startMicQuietWatch() {
     if (mic_.failed().get())
         setShowMicDeviceButton(true);
     else if (!mic_.heardVoice().get())
-        micQuietWatch_ = platform_.scheduler.after(micQuietDelay, [this] { setShowMicDeviceButton(true); });
+        micQuietWatch_ = platform_.scheduler.after(micQuietDelay, [this] { micQuietWatchFired(); });
+}
+
+void OnboardingModel::micQuietWatchFired() {
+    if (wantsMicTest() && !mic_.heardVoice().get())
+        setShowMicDeviceButton(true);
 }
 
 void OnboardingModel::resetMicHints() {

@@ -108,6 +108,7 @@ TEST(WizardContentTest, TheStripMirrorsTheOverlay) {
 TEST(WizardContentTest, TheImitatedRequestQuotesTheBundleOrFallsBack) {
     EXPECT_EQ(microphonePrompt({.microphoneUsageDescription = "为了听写。"}).message, "为了听写。");
     EXPECT_EQ(microphonePrompt({}).message, "Quillo官网版需要录制你按住快捷键时说的话，并在本机转写成文字。");
+    EXPECT_EQ(eventAccessPrompt().title, "“Quillo官网版”想使用辅助功能来控制这台电脑。");
 }
 
 } // namespace

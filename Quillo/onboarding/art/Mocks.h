@@ -22,12 +22,24 @@ SystemAlertMock microphonePrompt(const Bundle& bundle);
 QWidget* systemAlertMock(const SystemAlertMock& alert);
 
 /// The system's request for accessibility.
-QWidget* eventAccessPromptMock();
+struct EventAccessPromptMock {
+    QString windowTitle;
+    Symbol badge; ///< On the padlock.
+    QString title;
+};
+
+EventAccessPromptMock eventAccessPrompt();
+QWidget* eventAccessPromptMock(const EventAccessPromptMock& prompt);
 
 // In PrivacyMocks.cpp.
 
 /// A pane of the privacy settings, in which Quillo's switch slides a few times and comes to rest on.
-QWidget* privacyListMock(const QString& pane, Motion motion);
+struct PrivacyListMock {
+    QString pane;
+    Motion motion; ///< Reduced, the switch is on from the start.
+};
+
+QWidget* privacyListMock(const PrivacyListMock& list);
 
 /// A microphone that an administrator has locked.
 QWidget* restrictedMock();

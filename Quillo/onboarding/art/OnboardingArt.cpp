@@ -57,11 +57,11 @@ QWidget* OnboardingArt::makePicture(StepPicture kind) {
     switch (kind) {
     case StepPicture::restricted: return restrictedMock();
     case StepPicture::levelBars: return levelBars(model_.mic().level(), MicLevelMonitor::barCount, motion_);
-    case StepPicture::microphonePrivacyList: return privacyListMock(quillo::tr("麦克风"), motion_);
+    case StepPicture::microphonePrivacyList: return privacyListMock({quillo::tr("麦克风"), motion_});
     case StepPicture::microphonePrompt: return systemAlertMock(microphonePrompt(platform_.bundle));
     case StepPicture::chat: return new ChatMock(model_, settings_.hotkey, hud_, motion_);
-    case StepPicture::eventAccessPrompt: return eventAccessPromptMock();
-    case StepPicture::accessibilityPrivacyList: return privacyListMock(quillo::tr("辅助功能"), motion_);
+    case StepPicture::eventAccessPrompt: return eventAccessPromptMock(eventAccessPrompt());
+    case StepPicture::accessibilityPrivacyList: return privacyListMock({quillo::tr("辅助功能"), motion_});
     case StepPicture::menuBar: break;
     }
     return menuBarMock();

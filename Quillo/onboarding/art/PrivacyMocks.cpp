@@ -81,13 +81,13 @@ QBoxLayout* placeholderRow(qreal switchPosition) {
 
 } // namespace
 
-QWidget* privacyListMock(const QString& pane, Motion motion) {
+QWidget* privacyListMock(const PrivacyListMock& list) {
     auto* heading =
-        new Label(tr("隐私与安全性 › ") + pane, systemFont(12, QFont::DemiBold), Color::secondary);
+        new Label(tr("隐私与安全性 › ") + list.pane, systemFont(12, QFont::DemiBold), Color::secondary);
     heading->setContentsMargins(0, 0, 0, 10);
     QBoxLayout* ownRow =
         listRow(new AppIconView(iconSize), new Label(appDisplayName(), systemFont(13, QFont::DemiBold)),
-                new SlidingSwitch(motion));
+                new SlidingSwitch(list.motion));
     QBoxLayout* content =
         vstack(0, {heading, placeholderRow(1), new Divider, ownRow, new Divider, placeholderRow(0)});
 

@@ -115,14 +115,17 @@ QWidget* systemAlertMock(const SystemAlertMock& alert) {
     return card;
 }
 
-QWidget* eventAccessPromptMock() {
+EventAccessPromptMock eventAccessPrompt() {
+    return {tr("辅助功能访问（事件）"), Symbol::accessibility,
+            tr("“%1”想使用辅助功能来控制这台电脑。").arg(appDisplayName())};
+}
+
+QWidget* eventAccessPromptMock(const EventAccessPromptMock& prompt) {
     constexpr int overhang = 4;
-    auto* windowTitle =
-        new Label(tr("辅助功能访问（事件）"), systemFont(12, QFont::DemiBold), Color::secondary);
-    QWidget* lock = badgedIcon(drawInGold, Symbol::lockFill, Symbol::accessibility, badgeSize, overhang);
+    auto* windowTitle = new Label(prompt.windowTitle, systemFont(12, QFont::DemiBold), Color::secondary);
+    QWidget* lock = badgedIcon(drawInGold, Symbol::lockFill, prompt.badge, badgeSize, overhang);
     QBoxLayout* words =
-        vstack(6, {new Label(tr("“%1”想使用辅助功能来控制这台电脑。").arg(appDisplayName()),
-                             systemFont(13, QFont::DemiBold)),
+        vstack(6, {new Label(prompt.title, systemFont(13, QFont::DemiBold)),
                    new Label(tr("在“系统设置”的“隐私与安全性”设置中允许此应用程序访问。"), systemFont(12))});
     QWidget* open = promptButton(tr("打开系统设置"), Color::primary, controlFill);
     QWidget* deny = promptButton(tr("拒绝"), QColor(Qt::white), Color::blue);

@@ -41,7 +41,7 @@ void showUnlessEmpty(Label& label, const QString& text) {
 
 PracticeCard::PracticeCard(OnboardingModel& model, const HUDModel& hud)
     : Card(padded(vstack(0, {}), 16)),
-      header_(new CardHeader),
+      practiceCardHeader_(new CardHeader),
       trySteps_(new TrySteps(hud)),
       instruction_(new Label({}, systemFont(14))),
       changeKeyLink_(new LinkButton(changeKeyTitle(), [&model] { model.openHotkeyList(); })),
@@ -51,16 +51,18 @@ PracticeCard::PracticeCard(OnboardingModel& model, const HUDModel& hud)
       fnAdvice_(new Label({}, systemFont(12), Color::red)),
       keyboardSettingsLink_(
           new LinkButton(keyboardSettingsTitle(), [&model] { model.openKeyboardSettings(); })) {
-    layout()->addWidget(group(vstack(10, {header_, trySteps_, instruction_, changeKeyLink_, fnWarning_,
-                                          fnButtons_, hotkeyList_, fnAdvice_, keyboardSettingsLink_})));
+    layout()->addWidget(
+        group(vstack(10, {practiceCardHeader_, trySteps_, instruction_, changeKeyLink_, fnWarning_,
+                          fnButtons_, hotkeyList_, fnAdvice_, keyboardSettingsLink_})));
 }
 
 void PracticeCard::setState(const OnboardingState& state) {
     const bool isAllowed = state.hotkeyAccessGranted;
     const qreal opacity = isAllowed ? 1 : dimmedOpacity;
     setFill(Color::primary.opacity(0.04 * opacity));
-    header_->setContent(quillo::tr("2. 按住快捷键试说"),
-                        state.practiceFilled ? std::optional(quillo::tr("已完成")) : std::nullopt, opacity);
+    practiceCardHeader_->setContent(quillo::tr("2. 按住快捷键试说"),
+                                    state.practiceFilled ? std::optional(quillo::tr("已完成")) : std::nullopt,
+                                    opacity);
     trySteps_->setState(state);
     trySteps_->setVisible(isAllowed);
 

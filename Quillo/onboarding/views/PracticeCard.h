@@ -20,7 +20,7 @@ public:
     void setState(const OnboardingState& state);
 
 private:
-    CardHeader* const header_;
+    CardHeader* const practiceCardHeader_;
     TrySteps* const trySteps_;
     Label* const instruction_;
     QWidget* const changeKeyLink_;

@@ -19,6 +19,11 @@ QWidget* page(OnboardingStep step, int spacing, const StackItem& content) {
     return group(vstack(spacing, {title->setLineSpacing(2), content}));
 }
 
+/// The title and, below it, what starting at login means.
+QWidget* launchStepContent(Label* explanation) {
+    return page(OnboardingStep::launch, 12, explanation);
+}
+
 } // namespace
 
 StepColumn::StepColumn(OnboardingModel& model, const HUDModel& hud, Motion motion)
@@ -29,7 +34,7 @@ StepColumn::StepColumn(OnboardingModel& model, const HUDModel& hud, Motion motio
       launchExplanation_((new Label({}, systemFont(15), Color::secondary))->setLineSpacing(3)),
       pages_{page(OnboardingStep::mic, 18, vstack(10, {micPermissionCard_, micTestCard_})),
              page(OnboardingStep::permissions, 18, vstack(10, {accessibilityCard_, practiceCard_})),
-             page(OnboardingStep::launch, 12, launchExplanation_)} {
+             launchStepContent(launchExplanation_)} {
     QWidget* content = group(padded(vstack(0, {pages_[0], pages_[1], pages_[2]}), {36, 28, 36, 12}));
     static_cast<QBoxLayout*>(content->layout())->addStretch(1);
     // The scroll bar lies over the margin: no line breaks anew when it comes.
