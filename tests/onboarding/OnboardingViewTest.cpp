@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QFontMetricsF>
+#include <QVariantAnimation>
 
 namespace quillo::test {
 namespace {
@@ -135,6 +137,28 @@ TEST_F(OnboardingViewTest, AnimationsEndInThePictureThatReducedMotionShowsAtOnce
     desktop.reducedMotion = false;
     walkThrough();
     EXPECT_TRUE(waitUntil([&] { return view->grab().toImage() == still; }));
+}
+
+TEST_F(OnboardingViewTest, TheStepCounterHasDigitsOfOneWidthAndTheSpinnerTurnsUnderReducedMotion) {
+    open(OnboardingStep::permissions);
+    const auto& counter = shown<QWidget>(*view, "2 / 3");
+    const QFontMetricsF metrics(counter.font());
+    for (const char16_t digit : std::u16string_view(u"123456789"))
+        EXPECT_EQ(metrics.horizontalAdvance(QChar(digit)), metrics.horizontalAdvance(u'0'));
+
+    // Standing still, the spinner would look as if recognition hung.
+    hud.mode.set({HUDModel::Mode::transcribing});
+    settle();
+    const auto turning = [this] {
+        return std::ranges::count_if(
+            view->findChildren<QVariantAnimation*>(), [](const QVariantAnimation* turn) {
+                return turn->loopCount() < 0 && turn->state() == QAbstractAnimation::Running;
+            });
+    };
+    EXPECT_EQ(turning(), 1);
+    hud.mode.set({HUDModel::Mode::hidden});
+    settle();
+    EXPECT_EQ(turning(), 0);
 }
 
 } // namespace

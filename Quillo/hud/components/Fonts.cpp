@@ -1,6 +1,7 @@
 #include "hud/components/Fonts.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QStringList>
 
 namespace quillo {
@@ -9,6 +10,16 @@ namespace {
 
 int pixelSize(const QFont& font) {
     return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+}
+
+bool hasDigitsOfOneWidth(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    const qreal zero = metrics.horizontalAdvance(u'0');
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
+        if (metrics.horizontalAdvance(QChar(digit)) != zero)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -21,6 +32,13 @@ QFont systemFont(int pixelSize, QFont::Weight weight) {
     font.setWeight(weight);
     // Text then has the same width at every scale.
     font.setHintingPreference(QFont::PreferVerticalHinting);
+    return font;
+}
+
+QFont monospacedDigitFont(int pixelSize, QFont::Weight weight) {
+    QFont font = systemFont(pixelSize, weight);
+    if (!hasDigitsOfOneWidth(font))
+        font.setFamilies({"Noto Sans Mono CJK SC", "monospace"});
     return font;
 }
 

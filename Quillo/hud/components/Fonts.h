@@ -8,6 +8,9 @@ namespace quillo {
 /// Semibold is `QFont::DemiBold`.
 QFont systemFont(int pixelSize, QFont::Weight weight = QFont::Normal);
 
+/// The system font, or where its digits differ in width a monospaced one: for numbers that change in place.
+QFont monospacedDigitFont(int pixelSize, QFont::Weight weight = QFont::Normal);
+
 /// The height of one line. Chinese fonts declare far more room than their text needs.
 int lineHeight(const QFont& font);
 

@@ -36,10 +36,11 @@ QWidget* makeMeter(const HUDModel& hud) {
     return new Drawing({dotSize + spacing + barsWidth, 22}, paint);
 }
 
-/// A wheel of spokes whose darkest one goes round while it is on screen.
+/// A wheel of spokes whose darkest one goes round while it is on screen, also under reduced motion: standing
+/// still, it would look as if the recognition hung.
 class Spinner : public QWidget {
 public:
-    explicit Spinner(Motion motion) : motion_(motion) {
+    Spinner() {
         setFixedSize(16, 16);
         turn_.setStartValue(0);
         turn_.setEndValue(spokeCount);
@@ -49,11 +50,7 @@ public:
     }
 
 protected:
-    void showEvent(QShowEvent*) override {
-        if (motion_ == Motion::full)
-            turn_.start();
-    }
-
+    void showEvent(QShowEvent*) override { turn_.start(); }
     void hideEvent(QHideEvent*) override { turn_.stop(); }
 
     void paintEvent(QPaintEvent*) override {
@@ -73,8 +70,7 @@ private:
     static constexpr int spokeCount = 8;
     static constexpr auto turnTime = 800ms;
 
-    const Motion motion_;
-    QVariantAnimation turn_;
+    QVariantAnimation turn_{this};
 };
 
 } // namespace
@@ -87,7 +83,7 @@ LiveDictationStrip::LiveDictationStrip(const HUDModel& hud, const Published<Hotk
       practice_(practice),
       symbol_(new SymbolView(Symbol::mic, 13)),
       meter_(makeMeter(hud)),
-      spinner_(new Spinner(motion)),
+      spinner_(new Spinner),
       text_(new Label({}, systemFont(13))) {
     auto& row = static_cast<QBoxLayout&>(*layout());
     for (QWidget* item : std::initializer_list<QWidget*>{symbol_, meter_, spinner_, text_})

@@ -40,7 +40,7 @@ protected:
 
 ProgressHeader::ProgressHeader(Motion motion)
     : bar_(new Bar(motion)),
-      counter_((new Label({}, systemFont(12), Color::secondary))->keepWidth()),
+      counter_((new Label({}, monospacedDigitFont(12), Color::secondary))->keepWidth()),
       progressRow_(group(padded(hstack(10, {bar_, counter_}), 36, 0))) {
     QBoxLayout* names = hstack(12, {Spacer{}});
     for (const OnboardingStep step : allOnboardingSteps) {
