@@ -1,5 +1,6 @@
 #include "hud/components/Picker.h"
 #include "hud/components/Switch.h"
+#include "linux/desktop/KeyNameTranslator.h"
 #include "settings/AboutSheet.h"
 #include "settings/SettingsFixture.h"
 #include "settings/SettingsRows.h"
@@ -149,6 +150,9 @@ TEST_F(SettingsViewTest, ChoosingAHotkeyRemovesTheEmptyEntryAndLetsThePickerLigh
 }
 
 TEST_F(SettingsViewTest, AConflictWarningGoesAtTheTickAfterTheProgramQuits) {
+    // A program's name is shown as the system gives it: through the translator "Mac" would become "电脑".
+    KeyNameTranslator translator;
+    QCoreApplication::installTranslator(&translator);
     chooseHotkey(HotkeyChoice::rightControl);
     rememberConflicts(HotkeyChoice::rightControl, {"<b>Mac</b>"});
     const QString warning = "快捷键冲突：按住这个键时「<b>Mac</b>」也开始录音。请换一个快捷键。";
