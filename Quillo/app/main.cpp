@@ -42,6 +42,7 @@ int runAsTheInstance(SingleInstance& instance, const QStringList& arguments) {
     return termination.run([&] {
         instance.stopListening();
         delegate.applicationWillTerminate();
+        system.keepClipboard();
     });
 }
 

@@ -26,6 +26,9 @@ public:
                 pasteboard_, workspace_, machine_,  permissions_, windowSystem_, desktop_, downloads_};
     }
 
+    /// For the exit: what Quillo put on the clipboard stays there only with the desktop's clipboard manager.
+    void keepClipboard() { pasteboard_.handToClipboardManager(); }
+
 private:
     EventLoopScheduler scheduler_;
     const Bundle bundle_ = linuxBundle();

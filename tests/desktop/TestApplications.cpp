@@ -3,6 +3,9 @@
 #include "desktop/TestKeyboard.h"
 #include "support/WaitUntil.h"
 
+#include "linux/x11/Connection.h"
+
+#include <QDir>
 #include <QRegularExpression>
 
 #include <stdexcept>
@@ -13,6 +16,24 @@ namespace {
 QString unusedTitle() {
     static int count = 0;
     return QString("application %1").arg(++count);
+}
+
+/// The settings daemon keeps its settings in this service, which the bus does not start by itself.
+QString settingsStore() {
+    const auto found = QDir("/usr/lib").entryInfoList({"*-linux-gnu"}, QDir::Dirs);
+    for (const QFileInfo& folder : found) {
+        const QString program = folder.filePath() + "/xfce4/xfconf/xfconfd";
+        if (QFileInfo(program).isExecutable())
+            return program;
+    }
+    throw std::runtime_error("xfconfd is not installed");
+}
+
+bool hasClipboardManager() {
+    const x11::Connection connection;
+    const auto reply = connection.ask(xcb_get_selection_owner, xcb_get_selection_owner_reply,
+                                      connection.atom("CLIPBOARD_MANAGER"));
+    return reply && reply->owner != XCB_NONE;
 }
 
 } // namespace
@@ -76,6 +97,13 @@ QStringList KeyLogger::events() {
                       match.captured(3));
     }
     return events;
+}
+
+ClipboardManager::ClipboardManager()
+    : settingsStore_(settingsStore(), {}),
+      daemon_("xfsettingsd", {"--disable-wm-check"}, {{"NO_AT_BRIDGE", "1"}}) {
+    if (!waitUntil(hasClipboardManager))
+        throw std::runtime_error("the clipboard manager did not start: " + daemon_.errors().toStdString());
 }
 
 } // namespace quillo::test

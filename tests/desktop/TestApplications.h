@@ -67,4 +67,15 @@ public:
     QStringList events();
 };
 
+/// The clipboard manager of the Xfce desktop's settings daemon, on the test's display and bus. It keeps what
+/// a program leaves on the clipboard only when that program hands it over.
+class ClipboardManager {
+public:
+    ClipboardManager();
+
+private:
+    ChildProcess settingsStore_;
+    ChildProcess daemon_;
+};
+
 } // namespace quillo::test

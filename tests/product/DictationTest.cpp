@@ -4,6 +4,8 @@
 #include "support/ToneSpeech.h"
 #include "support/WaitUntil.h"
 
+#include <csignal>
+
 namespace quillo::test {
 namespace {
 
@@ -23,8 +25,8 @@ struct DictationTest : testing::Test, ProductDesktop {
         EXPECT_EQ(arrived("今天"), "今天");
     }
 
-    static QString clipboard() {
-        ChildProcess reader("xclip", {"-selection", "clipboard", "-out"});
+    static QString clipboard(const QString& target = "UTF8_STRING") {
+        ChildProcess reader("xclip", {"-selection", "clipboard", "-out", "-target", target});
         reader.waitForExit();
         return reader.output();
     }
@@ -112,6 +114,30 @@ TEST_F(DictationTest, AfterAChangeOfApplicationTheTextIsLeftOnTheClipboard) {
     EXPECT_TRUE(waitUntil([] { return clipboard() == "你好"; }));
     expectNothingButTheNextTake();
     EXPECT_EQ(field.text(), "");
+}
+
+TEST_F(DictationTest, WithAClipboardManagerTheTextOutlivesQuillo) {
+    const ClipboardManager manager;
+    QtField field(display);
+    launchReady();
+    hold();
+    say("你好");
+    terminal.focus();
+    keyboard.release(hotkey);
+    ASSERT_TRUE(waitUntil([] { return clipboard() == "你好"; }));
+    quillo->sendSignal(SIGTERM);
+    EXPECT_EQ(quillo->waitForExit(), 0) << quillo->errors();
+    EXPECT_EQ(clipboard(), "你好");
+
+    // A paste that nothing has taken yet is kept as an ordinary copy.
+    const KeyLogger window(display);
+    launchReady();
+    dictate("今天");
+    ASSERT_TRUE(waitUntil([] { return clipboard("TARGETS").contains("x-kde-passwordManagerHint"); }));
+    quillo->sendSignal(SIGTERM);
+    EXPECT_EQ(quillo->waitForExit(), 0) << quillo->errors();
+    EXPECT_EQ(clipboard(), "今天");
+    EXPECT_FALSE(clipboard("TARGETS").contains("x-kde-passwordManagerHint"));
 }
 
 TEST_F(DictationTest, ASoundServerThatRestartsDuringATakeDoesNotLeaveTheSpeakerMuted) {

@@ -40,6 +40,26 @@ void ConnectionThread::catchUp() {
     handleEvents();
 }
 
+bool ConnectionThread::awaitEvent(const std::function<bool(const xcb_generic_event_t&)>& isAwaited,
+                                  std::chrono::milliseconds patience) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + patience;
+    while (connection_.isOpen()) {
+        xcb_flush(connection_.get());
+        if (const Owned<xcb_generic_event_t> event(xcb_poll_for_event(connection_.get())); event) {
+            if (isAwaited(*event))
+                return true;
+            handler_(*event);
+            continue;
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left <= 0ms)
+            return false;
+        sleep(left);
+    }
+    return false;
+}
+
 void ConnectionThread::run() {
     while (!isClosing_) {
         handleEvents();
@@ -70,10 +90,10 @@ Task ConnectionThread::takeTask() {
     return task;
 }
 
-void ConnectionThread::sleep() {
+void ConnectionThread::sleep(std::optional<std::chrono::milliseconds> patience) {
     const int socket = connection_.isOpen() ? xcb_get_file_descriptor(connection_.get()) : -1;
     std::array sources{pollfd{.fd = wake_.get(), .events = POLLIN}, pollfd{.fd = socket, .events = POLLIN}};
-    poll(sources.data(), sources.size(), -1);
+    poll(sources.data(), sources.size(), patience ? static_cast<int>(patience->count()) : -1);
     eventfd_t count = 0;
     eventfd_read(wake_.get(), &count);
 }

@@ -4,6 +4,7 @@
 #include "linux/system/FileDescriptor.h"
 #include "linux/x11/Connection.h"
 
+#include <chrono>
 #include <deque>
 #include <future>
 #include <thread>
@@ -38,11 +39,17 @@ public:
     /// Handles every event that the server has sent so far. For tasks.
     void catchUp();
 
+    /// Handles events until one is awaited, which goes to no handler. False when the patience has run out
+    /// or the connection has broken first. For tasks.
+    bool awaitEvent(const std::function<bool(const xcb_generic_event_t&)>& isAwaited,
+                    std::chrono::milliseconds patience);
+
 private:
     void run();
     void handleEvents();
     Task takeTask();
-    void sleep();
+    /// Until there is an event or a task, or the time is up.
+    void sleep(std::optional<std::chrono::milliseconds> patience = std::nullopt);
 
     const Connection& connection_;
     const Handler handler_;

@@ -16,6 +16,9 @@ constexpr auto transientTarget = "x-kde-passwordManagerHint";
 /// Far beyond the longest dictation, and within what every server takes in one request.
 constexpr qsizetype mostCharacters = 1 << 20;
 
+/// A manager reads the text in a few round trips. One that does not answer must not hold up a logout.
+constexpr auto clipboardManagerPatience = 3s;
+
 xcb_window_t makeWindow(const x11::Connection& connection) {
     if (!connection.isOpen())
         return XCB_NONE;
@@ -58,6 +61,28 @@ bool X11Pasteboard::offerText(const QString& text, std::function<void()> onRead)
     return thread_.call([&] { return own({text, std::move(onRead)}); });
 }
 
+void X11Pasteboard::handToClipboardManager() {
+    thread_.call([this] {
+        thread_.catchUp();
+        const xcb_atom_t manager = connection_.atom("CLIPBOARD_MANAGER");
+        if (!contents_ || !isOwner(clipboard_) || ownerOf(manager) == XCB_NONE)
+            return;
+        contents_->onRead = nullptr; // What stays behind is an ordinary copy, which managers keep.
+        // The manager reads the targets listed in the property and answers in it.
+        const xcb_atom_t saveTargets = connection_.atom("SAVE_TARGETS");
+        const auto saved = textTargets();
+        xcb_change_property(connection_.get(), XCB_PROP_MODE_REPLACE, window_, saveTargets, XCB_ATOM_ATOM, 32,
+                            saved.size(), saved.data());
+        xcb_convert_selection(connection_.get(), window_, manager, saveTargets, saveTargets,
+                              XCB_CURRENT_TIME);
+        const auto isAnswer = [manager](const xcb_generic_event_t& event) {
+            return x11::typeOf(event) == XCB_SELECTION_NOTIFY &&
+                   reinterpret_cast<const xcb_selection_notify_event_t&>(event).selection == manager;
+        };
+        thread_.awaitEvent(isAnswer, clipboardManagerPatience);
+    });
+}
+
 std::uint64_t X11Pasteboard::changeCount() {
     return thread_.call([this] {
         thread_.catchUp();
@@ -77,9 +102,9 @@ bool X11Pasteboard::own(Contents contents) {
     return isOwner(clipboard_);
 }
 
-bool X11Pasteboard::isOwner(xcb_atom_t selection) const {
+xcb_window_t X11Pasteboard::ownerOf(xcb_atom_t selection) const {
     const auto reply = connection_.ask(xcb_get_selection_owner, xcb_get_selection_owner_reply, selection);
-    return reply && reply->owner == window_;
+    return reply ? reply->owner : xcb_window_t{XCB_NONE};
 }
 
 void X11Pasteboard::handleEvent(const xcb_generic_event_t& event) {
@@ -98,7 +123,9 @@ void X11Pasteboard::handleEvent(const xcb_generic_event_t& event) {
 /// earlier than the moment the offer was turned into a copy.
 void X11Pasteboard::answer(const xcb_selection_request_event_t& request) {
     const xcb_atom_t property = request.property == XCB_NONE ? request.target : request.property;
-    const bool isConverted = contents_ && convert(request.target, request.requestor, property);
+    const bool isConverted = contents_ && (request.target == connection_.atom("MULTIPLE")
+                                               ? convertEach(request.requestor, request.property)
+                                               : convert(request.target, request.requestor, property));
     const xcb_selection_notify_event_t notice{.response_type = XCB_SELECTION_NOTIFY,
                                               .time = request.time,
                                               .requestor = request.requestor,
@@ -134,14 +161,39 @@ bool X11Pasteboard::convert(xcb_atom_t target, xcb_window_t requestor, xcb_atom_
     return true;
 }
 
+/// The requestor has listed pairs of a target and a property; a target that cannot be had becomes None. This
+/// is how clipboard managers read everything at once.
+bool X11Pasteboard::convertEach(xcb_window_t requestor, xcb_atom_t property) {
+    if (property == XCB_NONE)
+        return false;
+    std::vector<xcb_atom_t> pairs = connection_.numbersProperty(requestor, property);
+    pairs.resize(pairs.size() / 2 * 2);
+    for (std::size_t pair = 0; pair < pairs.size(); pair += 2) {
+        const xcb_atom_t target = pairs[pair];
+        const xcb_atom_t into = pairs[pair + 1];
+        if (target == connection_.atom("MULTIPLE") || into == XCB_NONE || !convert(target, requestor, into))
+            pairs[pair] = XCB_NONE;
+    }
+    xcb_change_property(connection_.get(), XCB_PROP_MODE_REPLACE, requestor, property,
+                        connection_.atom("ATOM_PAIR"), 32, pairs.size(), pairs.data());
+    return true;
+}
+
 std::vector<xcb_atom_t> X11Pasteboard::targets() const {
     std::vector<xcb_atom_t> atoms;
-    for (const char* name : {"TARGETS", "TIMESTAMP", "UTF8_STRING", "text/plain;charset=utf-8", "TEXT"})
+    for (const char* name : {"TARGETS", "TIMESTAMP", "MULTIPLE", "TEXT"})
         atoms.push_back(connection_.atom(name));
-    if (isLatin1(contents_->text))
-        atoms.push_back(XCB_ATOM_STRING);
+    std::ranges::copy(textTargets(), std::back_inserter(atoms));
     if (contents_->onRead)
         atoms.push_back(connection_.atom(transientTarget));
+    return atoms;
+}
+
+std::vector<xcb_atom_t> X11Pasteboard::textTargets() const {
+    std::vector<xcb_atom_t> atoms{connection_.atom("UTF8_STRING"),
+                                  connection_.atom("text/plain;charset=utf-8")};
+    if (isLatin1(contents_->text))
+        atoms.push_back(XCB_ATOM_STRING);
     return atoms;
 }
 

@@ -12,6 +12,11 @@ class X11Pasteboard final : public Pasteboard {
 public:
     X11Pasteboard();
 
+    /// Where the desktop runs a clipboard manager, asks it to keep Quillo's text, as the text would otherwise
+    /// go with Quillo; an offer is kept as a plain copy. Waits for the manager a few seconds at most, and not
+    /// at all without one. For the exit.
+    void handToClipboardManager();
+
     bool setText(const QString& text) override;
     bool offerText(const QString& text, std::function<void()> onRead) override;
     std::uint64_t changeCount() override;
@@ -24,11 +29,14 @@ private:
 
     // All of these run on the thread.
     bool own(Contents contents);
-    bool isOwner(xcb_atom_t selection) const;
+    xcb_window_t ownerOf(xcb_atom_t selection) const;
+    bool isOwner(xcb_atom_t selection) const { return ownerOf(selection) == window_; }
     void handleEvent(const xcb_generic_event_t& event);
     void answer(const xcb_selection_request_event_t& request);
     bool convert(xcb_atom_t target, xcb_window_t requestor, xcb_atom_t property);
+    bool convertEach(xcb_window_t requestor, xcb_atom_t property);
     std::vector<xcb_atom_t> targets() const;
+    std::vector<xcb_atom_t> textTargets() const;
 
     const x11::Connection connection_;
     const xcb_atom_t clipboard_;
