@@ -19,6 +19,7 @@ enum class PhysicalKey : std::uint8_t {
     capsLock = 66,
     numLock = 77,
     rightControl = 105,
+    insert = 118,
     rightAlt = 108,
     rightSuper = 134,
     fn = 151,

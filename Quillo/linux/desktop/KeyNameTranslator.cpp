@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace quillo {
 namespace {
 
 /// Longer forms first. Spaces that set off a Latin word go with it when it becomes Chinese.
 constexpr auto renamings = std::to_array<std::pair<QStringView, QStringView>>({
-    {u"⌘V", u"Ctrl+V"},
     {u"Option ⌥", u"Alt"},
     {u"Command ⌘", u"Super"},
     {u"Control ⌃", u"Ctrl"},
@@ -22,14 +22,30 @@ constexpr auto renamings = std::to_array<std::pair<QStringView, QStringView>>({
     {u"Mac", u"电脑"},
 });
 
+constexpr QStringView pasteKeys = u"⌘V";
+
 } // namespace
 
+KeyNameTranslator::KeyNameTranslator(QObject* parent)
+    : KeyNameTranslator(
+          [connection = std::make_shared<const x11::Connection>()] {
+              return x11::pasteShortcut(*connection);
+          },
+          parent) {}
+
+KeyNameTranslator::KeyNameTranslator(FrontShortcut frontShortcut, QObject* parent)
+    : QTranslator(parent), frontShortcut_(std::move(frontShortcut)) {}
+
+/// A hint to paste by hand names the keys that the paste keystroke itself would be, which in a terminal are
+/// not Ctrl+V.
 QString KeyNameTranslator::translate(const char*, const char* source, const char*, int) const {
     const QString original = QString::fromUtf8(source);
     // Qt's own texts come through here too; they are the ones in plain English.
     if (std::ranges::all_of(original, [](QChar unit) { return unit.unicode() < 0x80; }))
         return {};
     QString text = original;
+    if (text.contains(pasteKeys))
+        text.replace(pasteKeys.toString(), x11::keysOf(frontShortcut_()));
     for (const auto& [from, to] : renamings)
         text.replace(from.data(), from.size(), to.data(), to.size());
     return text == original ? QString() : text;

@@ -77,4 +77,13 @@ PasteShortcut pasteShortcut(const Connection& connection) {
     return isTerminal(window) ? PasteShortcut::controlShiftV : PasteShortcut::controlV;
 }
 
+QString keysOf(PasteShortcut shortcut) {
+    switch (shortcut) {
+    case PasteShortcut::controlV: return "Ctrl+V";
+    case PasteShortcut::controlShiftV: return "Ctrl+Shift+V";
+    case PasteShortcut::shiftInsert: return "Shift+Insert";
+    }
+    return {};
+}
+
 } // namespace quillo::x11

@@ -17,4 +17,7 @@ enum class PasteShortcut {
 /// That of the front window.
 PasteShortcut pasteShortcut(const Connection& connection);
 
+/// As the user reads it: "Ctrl+Shift+V".
+QString keysOf(PasteShortcut shortcut);
+
 } // namespace quillo::x11

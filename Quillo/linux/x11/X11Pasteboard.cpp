@@ -97,7 +97,7 @@ bool X11Pasteboard::own(Contents contents) {
     contents_ = std::move(contents);
     // Also when it is Quillo's already: clipboard managers then look again.
     xcb_set_selection_owner(connection_.get(), window_, clipboard_, XCB_CURRENT_TIME);
-    if (contents_->onRead && x11::pasteShortcut(connection_) == x11::PasteShortcut::shiftInsert)
+    if (x11::pasteShortcut(connection_) == x11::PasteShortcut::shiftInsert)
         xcb_set_selection_owner(connection_.get(), window_, XCB_ATOM_PRIMARY, XCB_CURRENT_TIME);
     return isOwner(clipboard_);
 }

@@ -7,7 +7,7 @@ namespace quillo {
 
 /// The CLIPBOARD selection. X keeps no copy: whoever pastes asks its owner and waits. Quillo's own windows do
 /// so on the main thread, so the answers come from a thread of their own.
-/// An offer to a terminal that can paste nothing else is made as the PRIMARY selection too.
+/// With a terminal in front that pastes nothing else, the text is the PRIMARY selection too.
 class X11Pasteboard final : public Pasteboard {
 public:
     X11Pasteboard();

@@ -8,7 +8,7 @@ namespace quillo::test {
 namespace {
 
 TEST(KeyNameTranslator, NamesKeysAndTheMachineAsAPCDoes) {
-    KeyNameTranslator translator;
+    KeyNameTranslator translator([] { return x11::PasteShortcut::controlV; });
     QCoreApplication::installTranslator(&translator);
     const std::vector<std::pair<const char*, QString>> cases{
         {"已切换应用，文字已复制，请按 ⌘V 粘贴", "已切换应用，文字已复制，请按 Ctrl+V 粘贴"},

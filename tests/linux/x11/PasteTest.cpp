@@ -1,6 +1,9 @@
 #include "KeyboardFixture.h"
 #include "dictation/delivery/TextInjector.h"
+#include "linux/desktop/KeyNameTranslator.h"
 #include "linux/x11/Keymap.h"
+
+#include <QCoreApplication>
 
 #include <csignal>
 
@@ -84,6 +87,26 @@ TEST_F(X11PasteTest, XtermGetsThePrimarySelectionWhichIsLeftAloneElsewhere) {
     ASSERT_EQ(takeReports("press"), "press");
     expectPaste(xterm, QString("天气很好。").repeated(1000));
     EXPECT_EQ(clipboard(), primary());
+}
+
+TEST_F(X11PasteTest, AHintToPasteByHandNamesTheKeysThatPasteInFront) {
+    KeyNameTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    fakes.permissions.accessibility = false;
+    const auto expectHint = [this](const QString& text, const char* keys) {
+        insert(text);
+        EXPECT_EQ(outcome,
+                  InjectionOutcome::copied(QString("未开启辅助功能权限，已复制，请按 %1 粘贴").arg(keys)));
+    };
+    Terminal terminal(display);
+    expectHint("终端", "Ctrl+Shift+V");
+    GtkField field(display);
+    expectHint("GTK", "Ctrl+V");
+
+    Terminal xterm(display, Terminal::Program::xterm);
+    expectHint("今天，let’s go", "Shift+Insert");
+    user.tap({leftShift, PhysicalKey::insert});
+    EXPECT_TRUE(waitUntil([&] { return xterm.text() == "今天，let’s go"; })) << xterm.text();
 }
 
 TEST_F(X11PasteTest, DoesNotSwitchALayoutThatControlAndShiftSwitch) {
