@@ -23,8 +23,14 @@ TEST(CommonWordCorrectorTest, CorrectsAnUnknownWordUnlessItIsProtected) {
 }
 
 TEST(CommonWordCorrectorTest, LeavesEverydayPhrasesAndRareWordsThatSoundLikeFrequentOnes) {
-    for (const char* kept : {"这是我们用的系统的一部分", "其中有几个字都是空的", "这是一种权变"})
+    for (const char* kept : {"这是我们用的系统的一部分", "其中有几个字都是空的", "这是一种权变", "这是"})
         EXPECT_EQ(correct(kept, {}), kept);
+}
+
+TEST(CommonWordCorrectorTest, MendsSlipsOfFrequentWordsWithTheBuiltInLists) {
+    EXPECT_EQ(correct("我门", {}), "我们");
+    EXPECT_EQ(correct("我门现再就去看服务起，他门觉的可已。", {}), "我们现在就去看服务器，他们觉得可以。");
+    EXPECT_EQ(correct("我门", {"我门"}), "我门");
 }
 
 TEST(CommonWordCorrectorTest, TakesOnlyAFrequentWordThatClearlyLeads) {
