@@ -9,8 +9,8 @@ namespace quillo::WordLists {
 /// The frequent words of up to four characters, each followed by a space and its count.
 extern const std::u16string_view frequencyList;
 
-/// The words of up to four characters, and the everyday phrases of a word and a function word, that sound like a
-/// far more frequent word: known, so that they are never taken for a slip of it.
+/// The words of up to four characters, and the everyday phrases of a word and a function word, that sound
+/// like a far more frequent word: known, so that they are never taken for a slip of it.
 extern const std::u16string_view extraWordList;
 
 /// The most frequent words, of any length.
