@@ -32,9 +32,8 @@ void AppDelegate::applicationDidFinishLaunching() {
         return;
     cancellables_.push_back(installLook(platform_.desktop.appearance));
 
-    if (!confirmInstallLocation(platform_))
+    if (!confirmInstallLocation(platform_) || !warnOfUnsupportedDesktop(platform_))
         return;
-    warnOfUnsupportedDesktop(platform_);
     if (const auto editions = runningAppStoreEditions(platform_.workspace); !editions.empty())
         launchGuard_ = closeAppStoreEditions(platform_, editions, [this] { startUp(); });
     else

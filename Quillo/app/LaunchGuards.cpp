@@ -38,9 +38,11 @@ bool confirmInstallLocation(const Platform& platform) {
     const QString& path = platform.bundle.path;
     if (!path.startsWith("/Volumes/") && !path.contains("/AppTranslocation/"))
         return true;
-    if (runAlert(platform.windowSystem, installLocationAlert()) != 0)
+    const auto chosen = runAlert(platform.windowSystem, installLocationAlert());
+    if (chosen == 1)
         return true;
-    platform.desktop.terminate();
+    if (chosen)
+        platform.desktop.terminate();
     return false;
 }
 
@@ -72,15 +74,17 @@ Cancellable closeAppStoreEditions(const Platform& platform, const RunningApplica
     for (const RunningApplication& edition : editions)
         platform.workspace.requestQuit(edition.pid);
     auto report = [platform, completion = std::move(completion)](const RunningApplications& remaining) {
-        runAlert(platform.windowSystem, remaining.empty() ? editionClosedAlert() : editionStillRunsAlert());
-        completion();
+        const Alert outcome = remaining.empty() ? editionClosedAlert() : editionStillRunsAlert();
+        if (runAlert(platform.windowSystem, outcome))
+            completion();
     };
     return waitForTermination(platform, editions, quitTimeout, std::move(report));
 }
 
-void warnOfUnsupportedDesktop(const Platform& platform) {
-    if (const auto notice = platform.permissions.unsupportedDesktopNotice())
-        runAlert(platform.windowSystem, {tr("快捷键在当前桌面上无法使用"), *notice, {tr("好")}});
+bool warnOfUnsupportedDesktop(const Platform& platform) {
+    const auto notice = platform.permissions.unsupportedDesktopNotice();
+    return !notice ||
+           runAlert(platform.windowSystem, {tr("快捷键在当前桌面上无法使用"), *notice, {tr("好")}}).has_value();
 }
 
 } // namespace quillo

@@ -3,6 +3,8 @@
 #include "hud/HUDController.h"
 #include "support/AlertResponder.h"
 
+#include <QCoreApplication>
+
 namespace quillo::test {
 namespace {
 
@@ -200,6 +202,47 @@ TEST_F(LaunchTest, TheOtherEditionIsGivenTwoSecondsToQuitAndStartUpGoesOnEitherW
     ASSERT_EQ(alerts.seen.size(), 2U);
     EXPECT_EQ(alerts.seen[0].message, "无法自动关闭 App Store 版Quillo");
     EXPECT_EQ(alerts.seen[1].message, "已关闭 App Store 版Quillo");
+}
+
+TEST_F(LaunchTest, AQuitRequestDuringALaunchAlertEndsItWithoutStartingUp) {
+    struct Case {
+        const char* alert;
+        QString path;
+        std::optional<QString> desktopNotice;
+        bool isEditionRunning;
+    };
+    const QString installed = bundle.path;
+    const RunningApplication edition{900, "com.tarnwick.quillo", "Quillo"};
+    const std::vector<Case> cases{{"install location", "/Volumes/Quillo/Quillo.app", std::nullopt, false},
+                                  {"unsupported desktop", installed, "需要 X11", false},
+                                  {"other edition", installed, std::nullopt, true}};
+    AlertResponder alerts;
+    alerts.answers = false;
+    // As a signal or a logout does: every event loop is told to end.
+    alerts.whileOpen = [](QDialog&) { QCoreApplication::exit(0); };
+    for (const auto& [alert, path, desktopNotice, isEditionRunning] : cases) {
+        bundle.path = path;
+        permissions.desktopNotice = desktopNotice;
+        std::erase(workspace.applications, edition);
+        if (isEditionRunning)
+            workspace.applications.push_back(edition);
+
+        // The launch runs in the program's own event loop, which the request ends too.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this] {
+                launch();
+                scheduler.advance(2s);
+                QCoreApplication::exit(0);
+            },
+            Qt::QueuedConnection);
+        EXPECT_EQ(QCoreApplication::exec(), 0) << alert;
+        EXPECT_EQ(std::exchange(alerts.seen, {}).size(), 1U) << alert;
+        EXPECT_FALSE(desktop.terminated) << alert;
+        EXPECT_EQ(app->coordinator(), nullptr) << alert;
+        EXPECT_EQ(app->statusItem(), nullptr) << alert;
+        EXPECT_THAT(shownWindows(), IsEmpty()) << alert;
+    }
 }
 
 TEST_F(LaunchTest, AnUnsupportedDesktopIsMentionedOnce) {

@@ -186,6 +186,43 @@ TEST_F(ProcessLifeTest, OnWaylandItSaysSoBeforeAnythingElse) {
     display.waitForWindow(wizardTitle);
 }
 
+TEST_F(ProcessLifeTest, ASignalDuringALaunchAlertEndsItWithoutStartingUp) {
+    // Start-up would give the speaker back at once, as after a crash.
+    const QJsonObject leftMuted{{"outputMutedDeviceUID", "speaker"}};
+    const QTemporaryDir elsewhere;
+    const QString translocated = elsewhere.filePath("AppTranslocation/1/Quillo");
+    const std::vector<std::pair<const char*, std::function<void()>>> cases{
+        {"install location",
+         [&] {
+             ASSERT_TRUE(QDir().mkpath(QFileInfo(translocated).path()));
+             ASSERT_TRUE(QDir().rename(tree.path(), translocated));
+             quillo.emplace(translocated + "/bin/quillo", QStringList());
+         }},
+        {"other edition",
+         [&] {
+             const ChildProcess edition("xterm", {"-class", "com.tarnwick.quillo", "-title", "edition"});
+             display.waitForWindow("edition");
+             launch();
+             display.waitForWindow(alertTitle);
+         }},
+        {"Wayland notice", [&] { launch({}, {{"XDG_SESSION_TYPE", "wayland"}}); }},
+    };
+    for (const auto& [alert, launchWithAlert] : cases) {
+        SCOPED_TRACE(alert);
+        sound.setSpeakerMuted(true);
+        writeDefaults(finishedSetup(leftMuted));
+        launchWithAlert();
+        display.waitForWindow(alertTitle);
+        quillo->sendSignal(SIGTERM);
+        EXPECT_EQ(quillo->waitForExit(), 0) << quillo->errors();
+        EXPECT_TRUE(sound.isSpeakerMuted());
+        EXPECT_EQ(readDefaults().value("outputMutedDeviceUID").toString(), "speaker");
+        if (QFile::exists(translocated)) {
+            ASSERT_TRUE(QDir().rename(translocated, tree.path()));
+        }
+    }
+}
+
 TEST(WithoutADisplay, ItPrintsOneLineAndFails) {
     const InstalledTree tree(InstalledTree::Models::none);
     const std::vector<std::pair<ChildProcess::Environment, QString>> cases{

@@ -29,6 +29,8 @@ void AlertResponder::respond(QDialog& alert) {
     }
     if (whileOpen)
         whileOpen(alert);
+    if (!answers)
+        return;
     if (chosen)
         chosen->click();
     else

@@ -27,6 +27,9 @@ public:
     /// Runs while the alert is open, before it is answered.
     std::function<void(QDialog&)> whileOpen;
 
+    /// False leaves the alerts open, for `whileOpen` to end some other way.
+    bool answers = true;
+
     std::vector<SeenAlert> seen;
 
 protected:

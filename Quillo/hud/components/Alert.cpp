@@ -39,7 +39,7 @@ QBoxLayout* buttonRow(const QStringList& titles, const std::function<void(int in
 
 } // namespace
 
-int runAlert(WindowSystem& windowSystem, const Alert& alert, QWidget* parent) {
+std::optional<int> runAlert(WindowSystem& windowSystem, const Alert& alert, QWidget* parent) {
     // Not on the stack: the parent may be destroyed, and take the dialog along, while it is shown.
     const QPointer dialog = new QDialog(parent);
     dialog->setObjectName("alert");
@@ -62,8 +62,10 @@ int runAlert(WindowSystem& windowSystem, const Alert& alert, QWidget* parent) {
     dialog->show();
     windowSystem.activate(*dialog->windowHandle());
     dialog->exec();
+    // A quit request ends every event loop, this one too, and leaves the alert up: nobody chose anything.
+    const bool isEnding = dialog && dialog->isVisible();
     delete dialog;
-    return chosen;
+    return isEnding ? std::nullopt : std::optional(chosen);
 }
 
 } // namespace quillo

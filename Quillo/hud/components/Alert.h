@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 class QWidget;
 
 namespace quillo {
@@ -18,7 +20,8 @@ struct Alert {
 };
 
 /// Brings the alert to the front, over `parent` if there is one, and waits for the user while the event
-/// loop runs. Returns the index of the chosen button.
-int runAlert(WindowSystem& windowSystem, const Alert& alert, QWidget* parent = nullptr);
+/// loop runs. Returns the index of the chosen button; none when the application is ending, which takes the
+/// alert down unanswered.
+std::optional<int> runAlert(WindowSystem& windowSystem, const Alert& alert, QWidget* parent = nullptr);
 
 } // namespace quillo
