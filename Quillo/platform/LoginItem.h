@@ -20,6 +20,7 @@ public:
 
     /// The error is fit to show to the user.
     virtual Result<void> registerItem() = 0;
+    /// Also removes a registration for another copy.
     virtual Result<void> unregisterItem() = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "desktop/ProductDesktop.h"
 #include "desktop/TestApplications.h"
+#include "support/Files.h"
 #include "support/Testing.h"
 #include "support/ToneSpeech.h"
 #include "support/WaitUntil.h"
@@ -93,6 +94,14 @@ TEST_F(FirstRunTest, ANewUserGetsFromAnEmptyConfigurationToDictatingElsewhere) {
     waitUntilReady();
     EXPECT_FALSE(isWizardOpen());
     EXPECT_TRUE(QFile::exists(autostart));
+}
+
+TEST_F(FirstRunTest, AnAutostartEntryThatAnEarlierCopyLeftIsRemoved) {
+    const InstalledTree earlier(InstalledTree::Models::none);
+    const QString autostart = configPath("autostart/quillo.desktop");
+    writeFile(autostart, ("[Desktop Entry]\nType=Application\nExec=" + earlier.executable() + "\n").toUtf8());
+    launchWizard();
+    EXPECT_TRUE(waitUntil([&] { return !QFile::exists(autostart); }));
 }
 
 TEST_F(FirstRunTest, TheNextLaunchResumesAtThePracticeOnceAVoiceWasHeard) {

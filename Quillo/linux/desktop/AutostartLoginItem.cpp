@@ -59,6 +59,46 @@ bool startsExecutable(const QString& command, const QString& executable) {
     return QFileInfo(program).canonicalFilePath() == executable;
 }
 
+/// The words of a command as the desktop reads them: still escaped as a value, quoted as in a shell.
+QStringList commandWords(const QString& command) {
+    QString text = command;
+    text.replace("\\\\", "\\");
+    QStringList words;
+    QString word;
+    bool isWord = false;
+    bool isQuoted = false;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const QChar unit = text[index];
+        if (isQuoted && unit == u'\\' && index + 1 < text.size()) {
+            word += text[++index];
+        } else if (unit == u'"') {
+            isQuoted = !isQuoted;
+            isWord = true;
+        } else if (!isQuoted && unit.isSpace()) {
+            if (isWord)
+                words.append(std::exchange(word, {}).replace("%%", "%"));
+            isWord = false;
+        } else {
+            word += unit;
+            isWord = true;
+        }
+    }
+    if (isWord)
+        words.append(word.replace("%%", "%"));
+    return words;
+}
+
+/// Every copy of Quillo is installed as a program of this name, and its entries start it so, through the
+/// shell when its path needs that.
+bool startsAnyQuillo(const QString& command) {
+    const QStringList words = commandWords(command);
+    const bool isThroughShell = words.size() > 3 && words[1] == "-c" && words[2] == R"(exec "$0")";
+    const QString program = words.value(isThroughShell ? 3 : 0);
+    const auto isQuillo = [](const QString& path) { return QFileInfo(path).fileName() == "quillo"; };
+    // A copy that has since been deleted still counts: its entry is as much a leftover.
+    return isQuillo(program) || isQuillo(QFileInfo(QStandardPaths::findExecutable(program)).canonicalFilePath());
+}
+
 QString writeError(const QString& path, const QString& reason) {
     return tr("无法更改 ") + path + "（" + reason + "）";
 }
@@ -78,7 +118,7 @@ LoginItem::Status AutostartLoginItem::status() const {
         return Status::notRegistered;
     const DesktopEntry entry = readEntry(entryPath_);
     if (!startsExecutable(entry["Exec"], executable_))
-        return Status::notFound;
+        return startsAnyQuillo(entry["Exec"]) ? Status::notFound : Status::notRegistered;
     return isSwitchedOff(entry) ? Status::requiresApproval : Status::enabled;
 }
 

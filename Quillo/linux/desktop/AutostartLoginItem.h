@@ -5,7 +5,8 @@
 
 namespace quillo {
 
-/// An entry in the desktop's autostart folder that starts this very executable.
+/// An entry in the desktop's autostart folder that starts this very executable. One that starts another copy
+/// of Quillo is not found; one that starts some other program is none of Quillo's.
 class AutostartLoginItem final : public LoginItem {
 public:
     /// autostart/quillo.desktop in the user's configuration folder.

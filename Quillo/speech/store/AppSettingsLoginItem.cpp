@@ -22,7 +22,8 @@ void AppSettings::registerLoginItem() {
 
 void AppSettings::unregisterLoginItem() {
     loginItemQueue_->async([this] {
-        if (!isRegistered(platform_.loginItem.status()))
+        // One registered for another copy was left by an earlier installation just as well.
+        if (platform_.loginItem.status() == LoginItem::Status::notRegistered)
             return;
         // The user asked for nothing, so there is nobody to tell of a failure.
         std::ignore = platform_.loginItem.unregisterItem();

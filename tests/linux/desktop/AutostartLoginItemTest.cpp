@@ -51,9 +51,11 @@ TEST_F(AutostartLoginItemTest, ReadsEntriesThatOthersHaveWritten) {
         {exec + "[Desktop Action other]\nHidden=true\n", Status::enabled},
         {exec + "Hidden=true\n", Status::requiresApproval},
         {exec + "X-GNOME-Autostart-enabled=false\n", Status::requiresApproval},
-        {"Exec=\"" + program + "-old\"\n", Status::notFound},
         {"Exec=" + makeProgram("moved") + "\n", Status::notFound},
-        {"#" + exec, Status::notFound},
+        {"Exec=/gone/bin/quillo --show settings\n", Status::notFound},
+        {"Exec=\"" + program + "-old\"\n", Status::notRegistered},
+        {"Exec=xterm -e quillo\n", Status::notRegistered},
+        {"#" + exec, Status::notRegistered},
     };
     for (const auto& [keys, status] : cases) {
         writeFile(entry, "[Desktop Entry]\n" + keys.toUtf8());
@@ -62,7 +64,8 @@ TEST_F(AutostartLoginItemTest, ReadsEntriesThatOthersHaveWritten) {
 }
 
 TEST_F(AutostartLoginItemTest, AMovedCopyTakesTheEntryOverWithoutSwitchingItBackOn) {
-    AutostartLoginItem before(makeProgram("before"));
+    // A path that the entry can only start through the shell.
+    AutostartLoginItem before(makeProgram("before 100% a=b"));
     AutostartLoginItem after(makeProgram("after"));
     ASSERT_TRUE(before.registerItem());
     writeFile(entry, readFile(entry) + "Hidden=true\n");

@@ -66,6 +66,16 @@ TEST_F(LoginItemTest, AFailureIsLoggedAndReportedWithTheRealState) {
     EXPECT_THAT(log.lines(), ElementsAre("Quillo: 开启登录项失败: , read-only"));
 }
 
+TEST_F(LoginItemTest, TheRemovalOnAFreshInstallTakesAnotherCopysItemToo) {
+    for (const Status status : {Status::enabled, Status::requiresApproval, Status::notFound}) {
+        loginItem.current = status;
+        settings.unregisterLoginItem();
+        scheduler.runPending();
+        EXPECT_EQ(loginItem.current, Status::notRegistered);
+    }
+    EXPECT_EQ(loginItem.changeRequests, 3);
+}
+
 TEST_F(LoginItemTest, StartUpCorrectionsAnnounceEveryAttemptAndNothingElse) {
     const CapturedLog log;
     int announcements = 0;
