@@ -35,6 +35,10 @@ public:
     /// The system's name for any process; none when it no longer runs. Any thread.
     virtual std::optional<QString> processName(ProcessID pid) = 0;
 
+    /// The whole name of the program that a process runs, to show: the system's name may be cut short.
+    /// None when the process no longer runs. Any thread.
+    virtual std::optional<QString> programName(ProcessID pid) = 0;
+
     virtual void activate(ProcessID application) = 0;
 
     /// Asks politely and returns at once.

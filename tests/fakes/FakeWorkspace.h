@@ -19,6 +19,11 @@ public:
         return processNames.contains(pid) ? std::optional(processNames[pid]) : std::nullopt;
     }
 
+    /// The process's name unless `programNames` has a longer one.
+    std::optional<QString> programName(ProcessID pid) override {
+        return programNames.contains(pid) ? std::optional(programNames[pid]) : processName(pid);
+    }
+
     void activate(ProcessID pid) override { activated.push_back(pid); }
     void requestQuit(ProcessID pid) override { askedToQuit.push_back(pid); }
     void hideOtherApplications() override { othersHidden = true; }
@@ -46,6 +51,7 @@ public:
     std::vector<RunningApplication> applications{editor};
     std::vector<ProcessID> onScreen;
     std::map<ProcessID, QString> processNames;
+    std::map<ProcessID, QString> programNames;
 
     std::vector<ProcessID> activated;
     std::vector<ProcessID> askedToQuit;

@@ -85,7 +85,8 @@ ConflictingProcesses MicContentionProbe::describe(const ProcessSet& processes) c
             continue;
         const auto application = workspace_.application(pid);
         const bool hasName = application && !application->name.isEmpty();
-        described.push_back({pid, hasName ? application->name : *command, *command});
+        const QString name = hasName ? application->name : workspace_.programName(pid).value_or(*command);
+        described.push_back({pid, name, *command});
     }
     std::ranges::sort(described, std::less(), &ConflictingProcess::name);
     return described;

@@ -3,6 +3,7 @@
 #include "linux/x11/KnownApplications.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <unistd.h>
 
@@ -13,6 +14,19 @@ namespace {
 
 bool containsProcess(const std::vector<RunningApplication>& applications, ProcessID pid) {
     return std::ranges::find(applications, pid, &RunningApplication::pid) != applications.end();
+}
+
+QByteArray readProcessFile(ProcessID pid, const char* name) {
+    QFile file(QString("/proc/%1/%2").arg(pid).arg(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// The kernel's name, without its line end; empty when the process has gone.
+QByteArray kernelName(ProcessID pid) {
+    QByteArray line = readProcessFile(pid, "comm");
+    if (line.endsWith('\n'))
+        line.chop(1);
+    return line;
 }
 
 } // namespace
@@ -51,9 +65,23 @@ std::vector<ProcessID> X11Workspace::windowOwners() {
 }
 
 std::optional<QString> X11Workspace::processName(ProcessID pid) {
-    QFile file(QString("/proc/%1/comm").arg(pid));
-    const QByteArray line = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    return line.size() > 1 ? std::optional(QString::fromUtf8(line.chopped(1))) : std::nullopt;
+    const QByteArray name = kernelName(pid);
+    return name.isEmpty() ? std::nullopt : std::optional(QString::fromUtf8(name));
+}
+
+std::optional<QString> X11Workspace::programName(ProcessID pid) {
+    // The kernel keeps the first 15 bytes of the name of the file it ran. The whole name is the one that
+    // begins with them: the executable's, or for a script or a link, a word of its command line.
+    constexpr qsizetype keptBytes = 15;
+    const QByteArray kept = kernelName(pid);
+    if (kept.size() < keptBytes)
+        return kept.isEmpty() ? std::nullopt : std::optional(QString::fromUtf8(kept));
+    const QString executable = QFileInfo(QFile::symLinkTarget(QString("/proc/%1/exe").arg(pid))).fileName();
+    QByteArrayList candidates{executable.toUtf8()};
+    for (const QByteArray& word : readProcessFile(pid, "cmdline").split('\0'))
+        candidates.append(word.mid(word.lastIndexOf('/') + 1));
+    const auto whole = std::ranges::find_if(candidates, [&](const QByteArray& name) { return name.startsWith(kept); });
+    return QString::fromUtf8(whole != candidates.end() ? *whole : kept);
 }
 
 void X11Workspace::activate(ProcessID application) {

@@ -14,6 +14,7 @@ public:
     std::vector<RunningApplication> runningApplications() override;
     std::vector<ProcessID> windowOwners() override;
     std::optional<QString> processName(ProcessID pid) override;
+    std::optional<QString> programName(ProcessID pid) override;
     void activate(ProcessID application) override;
     void requestQuit(ProcessID application) override;
     void hideOtherApplications() override;

@@ -1,8 +1,12 @@
 #include "desktop/TestDisplay.h"
+#include "desktop/TestSoundServer.h"
 #include "linux/x11/X11Permissions.h"
 #include "linux/x11/X11Workspace.h"
+#include "support/Files.h"
 #include "support/Testing.h"
 #include "support/WaitUntil.h"
+
+#include <QStandardPaths>
 
 #include <csignal>
 
@@ -37,6 +41,7 @@ TEST_F(X11WorkspaceTest, FollowsAChatApplicationFromLaunchToQuit) {
               (RunningApplication{chat.pid(), "com.tencent.xinWeChat", "WeChat"}));
     EXPECT_EQ(workspace.application(chat.pid()), workspace.frontApplication());
     EXPECT_EQ(workspace.processName(chat.pid()), "zenity");
+    EXPECT_EQ(workspace.programName(chat.pid()), "zenity");
 
     workspace.requestQuit(chat.pid());
     ASSERT_TRUE(waitUntil([&] { return events.size() == 3 && !chat.isRunning(); }));
@@ -44,6 +49,26 @@ TEST_F(X11WorkspaceTest, FollowsAChatApplicationFromLaunchToQuit) {
                                                       "activated com.tencent.xinWeChat",
                                                       "terminated com.tencent.xinWeChat"));
     EXPECT_EQ(workspace.processName(chat.pid()), std::nullopt);
+    EXPECT_EQ(workspace.programName(chat.pid()), std::nullopt);
+}
+
+TEST_F(X11WorkspaceTest, NamesAProgramInFullWhereTheKernelCutsItsName) {
+    TestSoundServer sound;
+    const QTemporaryDir folder;
+    const QString recorder = folder.filePath("gnome-sound-recorder");
+    ASSERT_TRUE(QFile::link(QStandardPaths::findExecutable("parec"), recorder));
+    const QString script = folder.filePath("quillo-long-named-script");
+    writeFile(script, "#!/bin/sh\nread line\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::ExeOwner);
+
+    const ChildProcess recording(recorder, {"--raw", "--device=microphone"});
+    const ChildProcess waiting(script, {});
+    ASSERT_TRUE(waitUntil([&] { return sound.recordingStreamCount() == 1; }));
+    for (const auto& [process, name] : {std::pair(recording.pid(), "gnome-sound-recorder"),
+                                        {waiting.pid(), "quillo-long-named-script"}}) {
+        EXPECT_EQ(workspace.processName(process), QString(name).left(15));
+        EXPECT_EQ(workspace.programName(process), name);
+    }
 }
 
 TEST_F(X11WorkspaceTest, AWindowWithoutAPidIsAnApplicationOfItsOwn) {
