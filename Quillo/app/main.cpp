@@ -2,6 +2,7 @@
 #include "app/SelfTest.h"
 #include "base/Log.h"
 #include "linux/LinuxPlatform.h"
+#include "linux/desktop/AutostartLoginItem.h"
 #include "linux/desktop/KeyNameTranslator.h"
 #include "linux/desktop/SingleInstance.h"
 #include "linux/desktop/TerminationRequests.h"
@@ -23,7 +24,7 @@ namespace {
 }
 
 void installTranslators(QCoreApplication& application) {
-    QCoreApplication::installTranslator(new KeyNameTranslator(&application));
+    QCoreApplication::installTranslator(new KeyNameTranslator(&application, AutostartLoginItem::whereToAllow()));
     // Quillo speaks Chinese whatever the locale is, and so should the menus of its text fields.
     auto* toolkit = new QTranslator(&application);
     if (toolkit->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

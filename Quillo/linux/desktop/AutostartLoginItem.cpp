@@ -110,6 +110,30 @@ QString AutostartLoginItem::standardPath() {
            "/autostart/quillo.desktop";
 }
 
+QString AutostartLoginItem::whereToAllow(const QString& desktops) {
+    // Each names the place in its own Chinese. Each switches entries off in its own way, which is how the
+    // user's entry got switched off in the first place.
+    static const std::vector<std::pair<QString, QString>> places{
+        {"KDE", "系统设置 → 自动启动"},
+        {"XFCE", "设置 → 会话和启动 → 应用程序自启动"},
+        {"MATE", "控制中心 → 启动应用程序"},
+        {"X-Cinnamon", "系统设置 → 启动应用程序"},
+        {"LXQt", "LXQt 设置 → 会话设置 → 自动启动"},
+    };
+    const QStringList running = desktops.split(u':', Qt::SkipEmptyParts);
+    for (const auto& [desktop, place] : places) {
+        if (running.contains(desktop, Qt::CaseInsensitive))
+            return tr("在「%1」中允许").arg(place);
+    }
+    // GNOME itself has no such place; some systems add the session's own.
+    if (!QStandardPaths::findExecutable("gnome-session-properties").isEmpty())
+        return tr("在「%1」中允许").arg("启动应用程序");
+    QString entry = standardPath();
+    if (entry.startsWith(QDir::homePath() + u'/'))
+        entry.replace(0, QDir::homePath().size(), u'~');
+    return tr("在 %1 中删去 Hidden=true 和 X-GNOME-Autostart-enabled=false，以允许").arg(entry);
+}
+
 AutostartLoginItem::AutostartLoginItem(QString executable, QString entryPath)
     : executable_(std::move(executable)), entryPath_(std::move(entryPath)) {}
 

@@ -24,17 +24,23 @@ constexpr auto renamings = std::to_array<std::pair<QStringView, QStringView>>({
 
 constexpr QStringView pasteKeys = u"⌘V";
 
+/// The Mac's own place, with the words around it that another place needs changed too.
+constexpr QStringView macWhereToAllowLoginItem = u"在「系统设置 → 通用 → 登录项」中允许";
+
 } // namespace
 
-KeyNameTranslator::KeyNameTranslator(QObject* parent)
+KeyNameTranslator::KeyNameTranslator(QObject* parent, QString whereToAllowLoginItem)
     : KeyNameTranslator(
           [connection = std::make_shared<const x11::Connection>()] {
               return x11::pasteShortcut(*connection);
           },
-          parent) {}
+          parent, std::move(whereToAllowLoginItem)) {}
 
-KeyNameTranslator::KeyNameTranslator(FrontShortcut frontShortcut, QObject* parent)
-    : QTranslator(parent), frontShortcut_(std::move(frontShortcut)) {}
+KeyNameTranslator::KeyNameTranslator(FrontShortcut frontShortcut, QObject* parent,
+                                     QString whereToAllowLoginItem)
+    : QTranslator(parent),
+      frontShortcut_(std::move(frontShortcut)),
+      whereToAllowLoginItem_(std::move(whereToAllowLoginItem)) {}
 
 /// A hint to paste by hand names the keys that the paste keystroke itself would be, which in a terminal are
 /// not Ctrl+V.
@@ -48,6 +54,8 @@ QString KeyNameTranslator::translate(const char*, const char* source, const char
         text.replace(pasteKeys.toString(), x11::keysOf(frontShortcut_()));
     for (const auto& [from, to] : renamings)
         text.replace(from.data(), from.size(), to.data(), to.size());
+    if (!whereToAllowLoginItem_.isEmpty())
+        text.replace(macWhereToAllowLoginItem.toString(), whereToAllowLoginItem_);
     return text == original ? QString() : text;
 }
 

@@ -76,6 +76,24 @@ TEST_F(AutostartLoginItemTest, AMovedCopyTakesTheEntryOverWithoutSwitchingItBack
     EXPECT_EQ(before.status(), Status::notFound);
 }
 
+TEST_F(AutostartLoginItemTest, NamesTheDesktopsPlaceForSwitchingTheEntryBackOn) {
+    const ScopedVariable path("PATH", home.filePath("bin"));
+    const ScopedVariable userHome("HOME", home.path());
+    const std::vector<std::pair<const char*, QString>> cases{
+        {"KDE", "在「系统设置 → 自动启动」中允许"},
+        {"XFCE", "在「设置 → 会话和启动 → 应用程序自启动」中允许"},
+        {"X-Cinnamon", "在「系统设置 → 启动应用程序」中允许"},
+        {"ubuntu:GNOME", "在 ~/autostart/quillo.desktop 中删去 Hidden=true 和 X-GNOME-Autostart-enabled=false，以允许"},
+        {"", "在 ~/autostart/quillo.desktop 中删去 Hidden=true 和 X-GNOME-Autostart-enabled=false，以允许"},
+    };
+    for (const auto& [desktops, place] : cases)
+        EXPECT_EQ(AutostartLoginItem::whereToAllow(desktops), place) << desktops;
+
+    makeProgram("bin");
+    ASSERT_TRUE(QFile::rename(home.filePath("bin/quillo"), home.filePath("bin/gnome-session-properties")));
+    EXPECT_EQ(AutostartLoginItem::whereToAllow("ubuntu:GNOME"), "在「启动应用程序」中允许");
+}
+
 TEST_F(AutostartLoginItemTest, SaysWhichFileItCouldNotChange) {
     ASSERT_TRUE(QDir().mkpath(entry));
     AutostartLoginItem item(makeProgram("bin"));

@@ -23,5 +23,12 @@ TEST(KeyNameTranslator, NamesKeysAndTheMachineAsAPCDoes) {
         EXPECT_EQ(tr(text), shown);
 }
 
+TEST(KeyNameTranslator, SendsTheUserToTheDesktopsOwnPlaceForLoginItems) {
+    const char* message = "需要在「系统设置 → 通用 → 登录项」中允许Quillo官网版";
+    KeyNameTranslator translator(nullptr, "在「设置 → 会话和启动 → 应用程序自启动」中允许");
+    QCoreApplication::installTranslator(&translator);
+    EXPECT_EQ(tr(message), "需要在「设置 → 会话和启动 → 应用程序自启动」中允许Quillo官网版");
+}
+
 } // namespace
 } // namespace quillo::test
