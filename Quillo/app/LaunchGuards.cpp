@@ -83,8 +83,8 @@ Cancellable closeAppStoreEditions(const Platform& platform, const RunningApplica
 
 bool warnOfUnsupportedDesktop(const Platform& platform) {
     const auto notice = platform.permissions.unsupportedDesktopNotice();
-    return !notice ||
-           runAlert(platform.windowSystem, {tr("快捷键在当前桌面上无法使用"), *notice, {tr("好")}}).has_value();
+    return !notice || runAlert(platform.windowSystem, {tr("快捷键在当前桌面上无法使用"), *notice, {tr("好")}})
+                          .has_value();
 }
 
 } // namespace quillo

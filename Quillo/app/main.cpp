@@ -24,7 +24,8 @@ namespace {
 }
 
 void installTranslators(QCoreApplication& application) {
-    QCoreApplication::installTranslator(new KeyNameTranslator(&application, AutostartLoginItem::whereToAllow()));
+    QCoreApplication::installTranslator(
+        new KeyNameTranslator(&application, AutostartLoginItem::whereToAllow()));
     // Quillo speaks Chinese whatever the locale is, and so should the menus of its text fields.
     auto* toolkit = new QTranslator(&application);
     if (toolkit->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

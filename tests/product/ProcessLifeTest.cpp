@@ -205,7 +205,10 @@ TEST_F(ProcessLifeTest, ASignalDuringALaunchAlertEndsItWithoutStartingUp) {
              launch();
              display.waitForWindow(alertTitle);
          }},
-        {"Wayland notice", [&] { launch({}, {{"XDG_SESSION_TYPE", "wayland"}}); }},
+        {"Wayland notice",
+         [&] {
+             launch({}, {{"XDG_SESSION_TYPE", "wayland"}});
+         }},
     };
     for (const auto& [alert, launchWithAlert] : cases) {
         SCOPED_TRACE(alert);

@@ -96,7 +96,8 @@ bool startsAnyQuillo(const QString& command) {
     const QString program = words.value(isThroughShell ? 3 : 0);
     const auto isQuillo = [](const QString& path) { return QFileInfo(path).fileName() == "quillo"; };
     // A copy that has since been deleted still counts: its entry is as much a leftover.
-    return isQuillo(program) || isQuillo(QFileInfo(QStandardPaths::findExecutable(program)).canonicalFilePath());
+    return isQuillo(program) ||
+           isQuillo(QFileInfo(QStandardPaths::findExecutable(program)).canonicalFilePath());
 }
 
 QString writeError(const QString& path, const QString& reason) {

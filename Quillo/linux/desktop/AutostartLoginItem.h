@@ -12,8 +12,8 @@ public:
     /// autostart/quillo.desktop in the user's configuration folder.
     static QString standardPath();
 
-    /// Where the user's desktop lets them switch the entry back on, as the words "在「…」中允许" of a sentence.
-    /// `desktops` is the value of XDG_CURRENT_DESKTOP.
+    /// Where the user's desktop lets them switch the entry back on, as the words "在「…」中允许" of a
+    /// sentence. `desktops` is the value of XDG_CURRENT_DESKTOP.
     static QString whereToAllow(const QString& desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
 
     explicit AutostartLoginItem(QString executable = executablePath(), QString entryPath = standardPath());

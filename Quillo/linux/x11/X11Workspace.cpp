@@ -80,7 +80,8 @@ std::optional<QString> X11Workspace::programName(ProcessID pid) {
     QByteArrayList candidates{executable.toUtf8()};
     for (const QByteArray& word : readProcessFile(pid, "cmdline").split('\0'))
         candidates.append(word.mid(word.lastIndexOf('/') + 1));
-    const auto whole = std::ranges::find_if(candidates, [&](const QByteArray& name) { return name.startsWith(kept); });
+    const auto whole =
+        std::ranges::find_if(candidates, [&](const QByteArray& name) { return name.startsWith(kept); });
     return QString::fromUtf8(whole != candidates.end() ? *whole : kept);
 }
 

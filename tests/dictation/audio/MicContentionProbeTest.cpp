@@ -16,8 +16,9 @@ using testing::Pair;
 
 struct MicContentionProbeTest : testing::Test {
     MicContentionProbeTest() {
-        workspace.processNames = {{1, "old"},        {2, "brief"},  {3, "zoom"},           {4, "chat"},
-                                  {5, "coreaudiod"}, {6, "helper"}, {8, "gnome-sound-rec"}, {getpid(), "quillo"}};
+        workspace.processNames = {
+            {1, "old"},    {2, "brief"},           {3, "zoom"},         {4, "chat"}, {5, "coreaudiod"},
+            {6, "helper"}, {8, "gnome-sound-rec"}, {getpid(), "quillo"}};
         workspace.programNames = {{8, "gnome-sound-recorder"}};
         workspace.applications = {{3, "org.example.meeting", "Meeting"}, {6, "com.apple.helper", "Helper"}};
         probe.onResult = [this](HotkeyChoice hotkey, const ConflictingProcesses& found) {
@@ -45,10 +46,11 @@ TEST_F(MicContentionProbeTest, ReportsWhatBeganRecordingAfterThePressAndWasSeenA
     record({{1, 3, 5, 6, 7, 8, getpid()}}, 999ms);
     EXPECT_THAT(results, IsEmpty());
     scheduler.advance(1ms);
-    EXPECT_THAT(results, ElementsAre(Pair(HotkeyChoice::rightOption,
-                                          ConflictingProcesses{{3, "Meeting", "zoom"},
-                                                               {4, "chat", "chat"},
-                                                               {8, "gnome-sound-recorder", "gnome-sound-rec"}})));
+    EXPECT_THAT(results,
+                ElementsAre(Pair(HotkeyChoice::rightOption,
+                                 ConflictingProcesses{{3, "Meeting", "zoom"},
+                                                      {4, "chat", "chat"},
+                                                      {8, "gnome-sound-recorder", "gnome-sound-rec"}})));
 }
 
 TEST_F(MicContentionProbeTest, ClearsTheHotkeyOnlyWhenNothingAtAllWasRecording) {

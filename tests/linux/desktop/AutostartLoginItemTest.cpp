@@ -83,7 +83,8 @@ TEST_F(AutostartLoginItemTest, NamesTheDesktopsPlaceForSwitchingTheEntryBackOn) 
         {"KDE", "在「系统设置 → 自动启动」中允许"},
         {"XFCE", "在「设置 → 会话和启动 → 应用程序自启动」中允许"},
         {"X-Cinnamon", "在「系统设置 → 启动应用程序」中允许"},
-        {"ubuntu:GNOME", "在 ~/autostart/quillo.desktop 中删去 Hidden=true 和 X-GNOME-Autostart-enabled=false，以允许"},
+        {"ubuntu:GNOME",
+         "在 ~/autostart/quillo.desktop 中删去 Hidden=true 和 X-GNOME-Autostart-enabled=false，以允许"},
         {"", "在 ~/autostart/quillo.desktop 中删去 Hidden=true 和 X-GNOME-Autostart-enabled=false，以允许"},
     };
     for (const auto& [desktops, place] : cases)

@@ -64,8 +64,8 @@ TEST_F(X11WorkspaceTest, NamesAProgramInFullWhereTheKernelCutsItsName) {
     const ChildProcess recording(recorder, {"--raw", "--device=microphone"});
     const ChildProcess waiting(script, {});
     ASSERT_TRUE(waitUntil([&] { return sound.recordingStreamCount() == 1; }));
-    for (const auto& [process, name] : {std::pair(recording.pid(), "gnome-sound-recorder"),
-                                        {waiting.pid(), "quillo-long-named-script"}}) {
+    for (const auto& [process, name] :
+         {std::pair(recording.pid(), "gnome-sound-recorder"), {waiting.pid(), "quillo-long-named-script"}}) {
         EXPECT_EQ(workspace.processName(process), QString(name).left(15));
         EXPECT_EQ(workspace.programName(process), name);
     }
