@@ -88,8 +88,8 @@ QStringList commandWords(const QString& command) {
     return words;
 }
 
-/// Every copy of Quillo is installed as a program of this name, and its entries start it so, through the
-/// shell when its path needs that.
+/// Every copy of Quillo is installed as a program named "quillo", and its entry starts that program, through
+/// the shell when the path needs it.
 bool startsAnyQuillo(const QString& command) {
     const QStringList words = commandWords(command);
     const bool isThroughShell = words.size() > 3 && words[1] == "-c" && words[2] == R"(exec "$0")";
@@ -112,8 +112,8 @@ QString AutostartLoginItem::standardPath() {
 }
 
 QString AutostartLoginItem::whereToAllow(const QString& desktops) {
-    // Each names the place in its own Chinese. Each switches entries off in its own way, which is how the
-    // user's entry got switched off in the first place.
+    // Each desktop switches entries off in a way of its own, so its own place is where the user switched
+    // Quillo's off and can switch it back on. The places are named in the desktops' own Chinese.
     static const std::vector<std::pair<QString, QString>> places{
         {"KDE", "系统设置 → 自动启动"},
         {"XFCE", "设置 → 会话和启动 → 应用程序自启动"},
