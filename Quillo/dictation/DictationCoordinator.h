@@ -4,6 +4,7 @@
 #include "base/Published.h"
 #include "base/Samples.h"
 #include "base/Scheduler.h"
+#include "dictation/audio/RecorderError.h"
 #include "platform/Keys.h"
 #include "platform/Platform.h"
 #include "speech/SpeechEngineError.h"
@@ -118,7 +119,7 @@ private:
     void beginTake();
     void resumeTake();
     void handleLevel(float level);
-    void handleRecorderInterruption();
+    void handleRecorderInterruption(const std::optional<RecorderError>& refusal);
     void discardRecording();
     void stopTimers();
 

@@ -16,6 +16,11 @@ namespace {
 
 constexpr auto longestTake = 180s;
 constexpr auto previewInterval = 800ms;
+constexpr auto microphoneNoticeTime = 2500ms;
+
+QString microphoneUnavailable(const RecorderError& error) {
+    return tr("麦克风不可用：") + error.description();
+}
 
 } // namespace
 
@@ -54,7 +59,7 @@ bool DictationCoordinator::mayRecord() {
 
 void DictationCoordinator::beginTake() {
     if (const auto started = recorder_->start(); !started) {
-        hud_->showNotice(tr("麦克风不可用：") + started.error().description(), 2500ms);
+        hud_->showNotice(microphoneUnavailable(started.error()), microphoneNoticeTime);
         return;
     }
     pressedAt_ = now();
@@ -85,7 +90,7 @@ void DictationCoordinator::handleLevel(float level) {
         hud_->model().pushLevel(level);
 }
 
-void DictationCoordinator::handleRecorderInterruption() {
+void DictationCoordinator::handleRecorderInterruption(const std::optional<RecorderError>& refusal) {
     if (!isIn(Phase::recording))
         return;
     // The recorder has ended the take by itself.
@@ -93,7 +98,11 @@ void DictationCoordinator::handleRecorderInterruption() {
     stopTimers();
     longDictation_->reset();
     becomeIdle();
-    hud_->showNotice(tr("麦克风反复切换，本次未识别，请再说一次"), 2s);
+    // A microphone that the system refused only after the take had begun is told as at its beginning.
+    if (refusal)
+        hud_->showNotice(microphoneUnavailable(*refusal), microphoneNoticeTime);
+    else
+        hud_->showNotice(tr("麦克风反复切换，本次未识别，请再说一次"), 2s);
 }
 
 void DictationCoordinator::discardRecording() {

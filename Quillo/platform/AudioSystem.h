@@ -42,6 +42,12 @@ std::optional<AudioDevice> findDevice(const std::vector<AudioDevice>& devices, V
     return found == devices.end() ? std::nullopt : std::optional(*found);
 }
 
+/// Why a recording could not be started.
+struct OpenFailure {
+    bool isDeviceGone = false;
+    QString reason; ///< The step that failed and its status.
+};
+
 /// A running recording from one device. Once it is destroyed its handler is not running and never runs again.
 class InputStream {
 public:
@@ -49,12 +55,17 @@ public:
 
     virtual double sampleRate() const = 0;
 
-    /// The device it really records from; none once that is gone.
+    /// The device it really records from; none once that is gone. One that the system has yet to start
+    /// counts as on its device.
     virtual std::optional<DeviceID> currentDevice() const = 0;
+
+    /// Set once the system has refused to start it after all.
+    virtual std::optional<OpenFailure> refusal() const = 0;
 };
 
-/// Microphones and speakers. Every call returns in bounded time; without an answer from the system the result
-/// is empty or a failure. Main thread unless said otherwise.
+/// Microphones and speakers. No call but `recordingProcesses` waits for the system: devices are known from what
+/// it last announced, and requests go out without waiting for the answer. Without a link to the system the
+/// results are empty or a failure. Main thread unless said otherwise.
 class AudioSystem {
 public:
     static constexpr std::size_t largestBlock = 4096; ///< In frames.
@@ -63,10 +74,11 @@ public:
     /// not block.
     using BlockHandler = std::function<void(std::span<const float> block, double sampleRate)>;
 
-    struct OpenFailure {
-        bool isDeviceGone = false;
-        QString reason; ///< The step that failed and its status.
-    };
+    using OpenFailure = quillo::OpenFailure;
+
+    /// Runs on the main thread with whether the system has carried the request out; false also when the link
+    /// went or the system did not answer in time.
+    using Answer = std::function<void(bool isDone)>;
 
     virtual ~AudioSystem() = default;
 
@@ -76,18 +88,21 @@ public:
     /// None without a microphone, also where the system then falls back on the speaker's own sound.
     virtual std::optional<DeviceID> defaultInput() = 0;
 
-    /// The stream stays on this device whatever becomes the default.
+    /// The stream stays on this device whatever becomes the default. It returns before the system has started
+    /// the stream; a later refusal shows in `InputStream::refusal`.
     virtual Result<std::unique_ptr<InputStream>, OpenFailure> openInput(DeviceID device,
                                                                         BlockHandler handler) = 0;
 
     virtual std::vector<AudioDevice> outputs() = 0;
     virtual std::optional<DeviceID> defaultOutput() = 0;
 
-    /// None when that cannot be told, or the output has no mute control.
+    /// As the system last said, or as last asked while that request is on its way. None when that cannot be
+    /// told, or the output has no mute control.
     virtual std::optional<bool> isMuted(DeviceID output) = 0;
 
-    /// Whether it worked. A failed attempt to mute never leaves the output muted.
-    virtual bool setMuted(DeviceID output, bool muted) = 0;
+    /// Whether the request went out; only then is there an `answer`, exactly one unless the audio system is
+    /// destroyed first. A request whose answer is false may still be carried out later.
+    virtual bool setMuted(DeviceID output, bool muted, Answer answer) = 0;
 
     /// The processes that are recording, Quillo included and volume meters left out; none when that cannot
     /// be told. Any thread.

@@ -35,11 +35,21 @@ public:
         return muted.contains(output) ? std::optional(muted[output]) : std::nullopt;
     }
 
-    bool setMuted(DeviceID output, bool value) override {
+    /// Carried out at once. The answer comes at once too, unless `holdsAnswers`.
+    bool setMuted(DeviceID output, bool value, Answer answer) override {
         if (refusesMuting || !muted.contains(output))
             return false;
         muted[output] = value;
+        if (holdsAnswers)
+            heldAnswers.push_back(std::move(answer));
+        else
+            answer(true);
         return true;
+    }
+
+    void answerHeld(bool isDone) {
+        for (const Answer& answer : std::exchange(heldAnswers, {}))
+            answer(isDone);
     }
 
     /// Hands one block to every stream whose device is still there.
@@ -76,31 +86,36 @@ public:
     double sampleRate = 16000;
     int failingOpens = 0; ///< So many of the next attempts fail.
     int openAttempts = 0;
+    std::optional<OpenFailure> lateRefusal; ///< New streams open, and are then refused with this.
     std::optional<DeviceID> divertsTo; ///< New streams end up on this device, whichever was asked for.
 
     std::vector<AudioDevice> outputDevices{{speaker, "speaker", "扬声器"}};
     std::optional<DeviceID> defaultOutputID = speaker;
     std::map<DeviceID, bool> muted{{speaker, false}}; ///< An output that is not in it has no mute control.
     bool refusesMuting = false;
+    bool holdsAnswers = false;
+    std::vector<Answer> heldAnswers;
 
     std::optional<std::vector<ProcessID>> recorders = std::vector<ProcessID>();
 
 private:
     struct Stream final : InputStream {
         Stream(FakeAudioSystem& system, DeviceID device, BlockHandler handler)
-            : system(system), device(device), handler(std::move(handler)) {
+            : system(system), device(device), handler(std::move(handler)), refused(system.lateRefusal) {
             system.streams_.push_back(this);
         }
         ~Stream() override { std::erase(system.streams_, this); }
 
         double sampleRate() const override { return system.sampleRate; }
         std::optional<DeviceID> currentDevice() const override {
-            return system.hasInput(device) ? std::optional(device) : std::nullopt;
+            return system.hasInput(device) && !refused ? std::optional(device) : std::nullopt;
         }
+        std::optional<OpenFailure> refusal() const override { return refused; }
 
         FakeAudioSystem& system;
         DeviceID device;
         BlockHandler handler;
+        std::optional<OpenFailure> refused;
     };
 
     bool hasInput(DeviceID id) const { return std::ranges::count(inputDevices, id, &AudioDevice::id) > 0; }

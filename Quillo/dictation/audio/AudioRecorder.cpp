@@ -27,6 +27,7 @@ AudioRecorder::~AudioRecorder() {
 Result<void, RecorderError> AudioRecorder::start() {
     restartsThisRecording_ = 0;
     zeroRestartDone_ = false;
+    hasRetriedOpening_ = false;
     idleRebuild_.cancel();
     recordingRestartWork_.cancel();
 

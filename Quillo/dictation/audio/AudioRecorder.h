@@ -51,8 +51,9 @@ public:
     /// The recording's peak since the last call, at most 20 times a second. One may come just after `stop`.
     std::function<void(float level)> onLevel;
 
-    /// The recorder has given the recording up and dropped its samples.
-    std::function<void()> onInterruption;
+    /// The recorder has given the recording up and dropped its samples: with the reason when the system
+    /// refused to start the microphone, as `start` would have said, and without one when it kept failing.
+    std::function<void(std::optional<RecorderError> refusal)> onInterruption;
 
 private:
     static constexpr std::size_t preRollSize = 7200; ///< 0.45 s.
@@ -99,6 +100,9 @@ private:
     void watchRecording();
     void verifyDeviceAndRestart();
     void restartDuringRecording();
+    void openingRefused(const RecorderError& error);
+    void resumeCapturing();
+    void giveUp(const std::optional<RecorderError>& refusal);
 
     Scheduler& scheduler_;
     AudioSystem& audio_;
@@ -126,6 +130,7 @@ private:
     bool needsRebuild_ = false;
     int restartsThisRecording_ = 0;
     bool zeroRestartDone_ = false;
+    bool hasRetriedOpening_ = false; ///< After the system refused this recording's microphone.
     TimePoint recordingStartedAt_;
     TimePoint ignoreDeviceChangeUntil_;
     std::vector<TimePoint> idleRebuilds_;

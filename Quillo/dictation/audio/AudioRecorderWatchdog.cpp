@@ -1,5 +1,7 @@
 #include "dictation/audio/AudioRecorder.h"
 
+#include "dictation/audio/HALInputCapture.h"
+
 namespace quillo {
 namespace {
 
@@ -37,11 +39,15 @@ void AudioRecorder::updateWatchdog() {
 void AudioRecorder::watchdogTick() {
     if (isRecording_)
         watchRecording();
-    else if (capture_ && delivery().gap > longestIdleGap && !idleRebuild_)
+    else if (capture_ && (delivery().gap > longestIdleGap || capture_->refusal()) && !idleRebuild_)
         scheduleRebuild();
 }
 
 void AudioRecorder::watchRecording() {
+    if (const auto refusal = capture_ ? capture_->refusal() : std::nullopt) {
+        openingRefused(*refusal);
+        return;
+    }
     const auto [gap, receivedAudio, sawSignal] = delivery();
     const TimePoint now = scheduler_.now();
     if (chooseDevice() && captureOnWrongDevice() && now > ignoreDeviceChangeUntil_) {
@@ -61,18 +67,38 @@ void AudioRecorder::verifyDeviceAndRestart() {
 }
 
 void AudioRecorder::restartDuringRecording() {
-    if (++restartsThisRecording_ <= mostRestarts && reopenCapture()) {
-        const std::scoped_lock lock(lock_);
-        capturing_ = true;
-        lastBufferAt_ = scheduler_.now();
-        // What the new capture has put there by now must not become the next recording's pre-roll.
-        clearPreRoll();
-        return;
+    if (++restartsThisRecording_ <= mostRestarts && reopenCapture())
+        resumeCapturing();
+    else
+        giveUp(std::nullopt);
+}
+
+/// The system refused the microphone only after the capture had been opened. As when it refuses at once, the
+/// opening is tried once more, and then the recording ends with the system's reason.
+void AudioRecorder::openingRefused(const RecorderError& error) {
+    if (std::exchange(hasRetriedOpening_, true)) {
+        giveUp(error);
+    } else if (const auto reopened = reopenCapture(); reopened) {
+        resumeCapturing();
+    } else {
+        giveUp(reopened.error());
     }
+}
+
+/// The recording goes on in the same samples with the new capture.
+void AudioRecorder::resumeCapturing() {
+    const std::scoped_lock lock(lock_);
+    capturing_ = true;
+    lastBufferAt_ = scheduler_.now();
+    // What the new capture has put there by now must not become the next recording's pre-roll.
+    clearPreRoll();
+}
+
+void AudioRecorder::giveUp(const std::optional<RecorderError>& refusal) {
     stop();
     needsRebuild_ = true;
     if (onInterruption)
-        onInterruption();
+        onInterruption(refusal);
 }
 
 } // namespace quillo

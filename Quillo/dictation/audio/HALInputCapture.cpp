@@ -20,8 +20,7 @@ Result<double, RecorderError> HALInputCapture::start(DeviceID device) {
     auto stream = audio_.openInput(device, [this](SampleSpan block, double rate) { render(block, rate); });
     if (!stream) {
         stop();
-        return failure(stream.error().isDeviceGone ? RecorderError::noInputDevice()
-                                                   : RecorderError::startFailed(stream.error().reason));
+        return failure(errorFor(stream.error()));
     }
     stream_ = std::move(*stream);
     if (currentDevice() != device) {
@@ -44,6 +43,15 @@ void HALInputCapture::drain() {
 
 std::optional<DeviceID> HALInputCapture::currentDevice() const {
     return stream_ ? stream_->currentDevice() : std::nullopt;
+}
+
+std::optional<RecorderError> HALInputCapture::refusal() const {
+    const auto refused = stream_ ? stream_->refusal() : std::nullopt;
+    return refused ? std::optional(errorFor(*refused)) : std::nullopt;
+}
+
+RecorderError HALInputCapture::errorFor(const OpenFailure& failure) {
+    return failure.isDeviceGone ? RecorderError::noInputDevice() : RecorderError::startFailed(failure.reason);
 }
 
 /// Runs on the system's audio thread, which must neither wait nor allocate memory for audio.

@@ -19,7 +19,8 @@ public:
     HALInputCapture(Scheduler& scheduler, AudioSystem& audio);
     ~HALInputCapture();
 
-    /// Ends an earlier run first. Gives the device's sample rate; after a failure nothing is open.
+    /// Ends an earlier run first. Gives the device's sample rate; after a failure nothing is open. It does not
+    /// wait for the system to start the device: that may still fail, as `refusal` tells.
     Result<double, RecorderError> start(DeviceID device);
 
     /// Blocks that are already waiting are delivered before it returns, and none after. Safe in any state.
@@ -33,6 +34,9 @@ public:
     /// The device it really records from; none when it is stopped or the device has gone.
     std::optional<DeviceID> currentDevice() const;
 
+    /// Set once the system has refused, after `start` returned, to start the device.
+    std::optional<RecorderError> refusal() const;
+
     /// Set before `start`. Runs on the capture's queue with mono samples that are valid during the call.
     /// While it is `slotCount` blocks behind, further blocks are dropped.
     std::function<void(SampleSpan block, double sampleRate)> onFrames;
@@ -45,6 +49,7 @@ private:
         bool pending = false; ///< The queue owns the slot until it clears this.
     };
 
+    static RecorderError errorFor(const OpenFailure& failure);
     void render(SampleSpan block, double sampleRate);
     void deliver(Slot& slot);
     void allocateBuffers();

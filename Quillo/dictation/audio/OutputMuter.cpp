@@ -25,9 +25,11 @@ void OutputMuter::muteIfNeeded() {
     if (!device || audio_.isMuted(device->id).value_or(true))
         return;
 
-    // The note comes first: a crash between the two must not leave a mute that nobody knows of.
+    // The note comes first: a crash between the two must not leave a mute that nobody knows of. Once the
+    // request is out, the system may carry it out whenever it answers, so the note stays until it has
+    // confirmed the unmute; a mute that it refused is found sounding at the end of the take.
     leaveNote(device->uid);
-    if (audio_.setMuted(device->id, true))
+    if (request(device->id, true, [](bool) {}))
         mutedDevice_ = device;
     else
         withdrawNote(device->uid);
@@ -41,23 +43,47 @@ void OutputMuter::restore() {
     // An output that went away and came back during the take has a new id, and the system remembers its mute.
     if (!device && !muted->uid.isEmpty())
         device = findDevice(audio_.outputs(), &AudioDevice::uid, muted->uid);
-    if (device && unmute(device->id))
-        withdrawNote(muted->uid);
+    if (device)
+        unmute(device->id, [this, uid = muted->uid] { withdrawNote(uid); });
 }
 
 void OutputMuter::recoverAfterCrash() {
     const auto uid = defaults_.get<QString>(noteKey);
     if (!uid || uid->isEmpty())
         return;
-    if (const auto device = findDevice(audio_.outputs(), &AudioDevice::uid, *uid);
-        device && unmute(device->id))
-        defaults_.remove(noteKey);
+    if (const auto device = findDevice(audio_.outputs(), &AudioDevice::uid, *uid))
+        unmute(device->id, [this, uid = *uid] {
+            if (defaults_.get<QString>(noteKey) == uid)
+                defaults_.remove(noteKey);
+        });
 }
 
-/// Whether the output sounds now. A state that cannot be read is no proof of that: the system may only be
-/// slow.
-bool OutputMuter::unmute(DeviceID output) {
-    return !audio_.isMuted(output).value_or(true) || audio_.setMuted(output, false);
+/// Calls `sounds` once the output is known to sound, unless another take has muted something meanwhile.
+/// A state that cannot be read is no proof of that: the system may only be slow.
+void OutputMuter::unmute(DeviceID output, std::function<void()> sounds) {
+    const auto isMuted = audio_.isMuted(output);
+    if (!isMuted)
+        return;
+    if (!*isMuted && unanswered_ == 0) {
+        sounds();
+        return;
+    }
+    request(output, false, [this, sounds = std::move(sounds)](bool isDone) {
+        // Until every request has been answered, one of them may yet be carried out.
+        if (isDone && unanswered_ == 0 && !mutedDevice_)
+            sounds();
+    });
+}
+
+bool OutputMuter::request(DeviceID output, bool muted, const std::function<void(bool isDone)>& answered) {
+    ++unanswered_;
+    const bool isSent = audio_.setMuted(output, muted, lifetime_.guard([this, answered](bool isDone) {
+        --unanswered_;
+        answered(isDone);
+    }));
+    if (!isSent)
+        --unanswered_;
+    return isSent;
 }
 
 void OutputMuter::leaveNote(const QString& uid) {

@@ -12,26 +12,15 @@ namespace {
 constexpr Duration firstReconnectDelay = 1s;
 constexpr Duration longestReconnectDelay = 16s;
 
-/// A stalled server still mutes when it wakes up, long after the caller has been told that it failed.
-/// PipeWire ignores an unmute until that has taken effect, so the unmute waits for the answer to a second
-/// mute.
-void takeMuteBack(pa_context* context, std::uint32_t sink) {
-    const auto unmute = [](pa_context* awake, int, void* index) {
-        PulseConnection::release(pa_context_set_sink_mute_by_index(
-            awake, reinterpret_cast<std::uintptr_t>(index), false, nullptr, nullptr));
-    };
-    PulseConnection::release(pa_context_set_sink_mute_by_index(
-        context, sink, true, unmute, reinterpret_cast<void*>(std::uintptr_t{sink})));
-}
-
 } // namespace
 
-PulseAudioSystem::PulseAudioSystem(Scheduler& scheduler)
+PulseAudioSystem::PulseAudioSystem(Scheduler& scheduler, Duration answerLimit)
     : scheduler_(scheduler),
+      answerLimit_(answerLimit),
       connection_(loop_, [this] { scheduler_.post(lifetime_.guard([this] { connectionChanged(); })); }),
       reconnectDelay_(firstReconnectDelay) {
     const std::scoped_lock lock(loop_);
-    connection_.connect();
+    connection_.connectAndWait();
 }
 
 std::vector<AudioDevice> PulseAudioSystem::inputs() {
@@ -71,30 +60,65 @@ std::optional<bool> PulseAudioSystem::isMuted(DeviceID output) {
     const auto sink = connection_.sinks().find(output);
     if (!sink)
         return std::nullopt;
-    std::optional<bool> muted;
-    const auto onSink = [](pa_context*, const pa_sink_info* info, int, void* result) {
-        if (info)
-            *static_cast<std::optional<bool>*>(result) = info->mute != 0;
-    };
-    connection_.complete(
-        pa_context_get_sink_info_by_index(connection_.context(), sink->index, onSink, &muted));
-    return muted;
+    const auto requests = muteRequests_.find(sink->index);
+    return requests == muteRequests_.end() ? sink->isMuted : requests->second.back()->muted;
 }
 
-bool PulseAudioSystem::setMuted(DeviceID output, bool muted) {
+bool PulseAudioSystem::setMuted(DeviceID output, bool muted, Answer answer) {
     const std::scoped_lock lock(loop_);
     const auto sink = connection_.sinks().find(output);
-    if (!sink || (muted && connection_.isStalled()))
+    if (!sink || !connection_.context())
         return false;
-    bool succeeded = false;
-    const auto onAnswer = [](pa_context*, int success, void* result) {
-        *static_cast<bool*>(result) = success != 0;
+    auto& requests = muteRequests_[sink->index];
+    requests.push_back(std::make_unique<MuteRequest>(
+        MuteRequest{.system = this, .sink = sink->index, .muted = muted, .answer = std::move(answer)}));
+    // PipeWire ignores an unmute that comes before the mute has taken effect, so each waits for the last.
+    if (requests.size() == 1)
+        sendMute(*requests.front());
+    return true;
+}
+
+/// With the lock held.
+void PulseAudioSystem::sendMute(MuteRequest& request) {
+    const auto onAnswer = [](pa_context*, int success, void* request) {
+        static_cast<MuteRequest*>(request)->isDone = success != 0;
     };
-    const bool isAnswered = connection_.complete(
-        pa_context_set_sink_mute_by_index(connection_.context(), sink->index, muted, onAnswer, &succeeded));
-    if (muted && !isAnswered && connection_.context())
-        takeMuteBack(connection_.context(), sink->index);
-    return succeeded;
+    // Cancelled when the link goes, too.
+    const auto onEnd = [](pa_operation* operation, void* request) {
+        if (pa_operation_get_state(operation) != PA_OPERATION_RUNNING)
+            static_cast<MuteRequest*>(request)->system->finishMute(*static_cast<MuteRequest*>(request));
+    };
+    pa_operation* operation = connection_.context() ? pa_context_set_sink_mute_by_index(
+                                                          connection_.context(), request.sink, request.muted,
+                                                          onAnswer, &request)
+                                                    : nullptr;
+    if (!operation) {
+        finishMute(request);
+        return;
+    }
+    pa_operation_set_state_callback(operation, onEnd, &request);
+    PulseConnection::release(operation);
+    // A server that wakes up after the library has stopped waiting still carries out what it was asked.
+    // The link goes then, and nothing is confirmed that was not.
+    request.deadline = loop_.after(answerLimit_, [this] { connection_.abandon(); });
+}
+
+/// With the lock held.
+void PulseAudioSystem::finishMute(MuteRequest& request) {
+    auto& requests = muteRequests_.at(request.sink);
+    const std::unique_ptr<MuteRequest> finished = std::move(requests.front());
+    requests.pop_front();
+    finished->deadline.cancel();
+    if (finished->isDone)
+        connection_.noteMute(finished->sink, finished->muted);
+    if (finished->answer)
+        scheduler_.post(lifetime_.guard([answer = std::move(finished->answer), isDone = finished->isDone] {
+            answer(isDone);
+        }));
+    if (requests.empty())
+        muteRequests_.erase(finished->sink);
+    else
+        sendMute(*requests.front());
 }
 
 std::optional<std::vector<ProcessID>> PulseAudioSystem::recordingProcesses() {
@@ -115,10 +139,11 @@ std::optional<std::vector<ProcessID>> PulseAudioSystem::recordingProcesses() {
     return isAnswered ? processes : std::nullopt;
 }
 
-/// Connecting on demand lets the first press after the server's return work, whenever the next retry is due.
+/// Connecting on demand lets a press soon after the server's return work, whenever the next retry is due.
+/// The answer is what is known now: the main thread does not wait for the server.
 std::unique_lock<PulseLoop> PulseAudioSystem::lockConnected() {
     std::unique_lock lock(loop_);
-    connection_.connectAndWait();
+    connection_.connect();
     return lock;
 }
 

@@ -47,6 +47,12 @@ void PulseConnection::connectAndWait() {
     waitUntil([this] { return hasReadDevices_ || isLost(); }, connectionLimit);
 }
 
+void PulseConnection::abandon() {
+    if (context_)
+        pa_context_disconnect(context_.get());
+    isStalled_ = true;
+}
+
 bool PulseConnection::isLost() const {
     return !context_ || !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_.get()));
 }

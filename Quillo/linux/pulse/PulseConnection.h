@@ -25,6 +25,9 @@ public:
     /// Connects if need be, and waits until the devices are known or the attempt has failed.
     void connectAndWait();
 
+    /// Drops a link whose server has let an answer run out, as the library does when it gives up waiting.
+    void abandon();
+
     bool isLost() const;
     bool isStalled() const { return isStalled_; }
 
@@ -47,6 +50,9 @@ public:
 
     /// Takes a request over whose answer nobody waits for.
     static void release(pa_operation* request);
+
+    /// The server has confirmed a sink's mute, and will soon announce it.
+    void noteMute(std::uint32_t sink, bool muted);
 
 private:
     struct Devices {

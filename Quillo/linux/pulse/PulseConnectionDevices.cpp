@@ -59,7 +59,8 @@ void PulseConnection::readDevices() {
     };
     const auto onSink = [](pa_context*, const pa_sink_info* sink, int status, void* self) {
         if (auto& reading = connection(self).reading_; sink)
-            reading->sinks.devices.push_back({describeSink(*sink), sink->index, sink->sample_spec.rate});
+            reading->sinks.devices.push_back(
+                {describeSink(*sink), sink->index, sink->sample_spec.rate, {}, sink->mute != 0});
         else
             connection(self).finishReading(status);
     };
@@ -88,6 +89,12 @@ void PulseConnection::finishReading(int status) {
     onChange_();
     if (mustReadAgain_)
         readDevices();
+}
+
+void PulseConnection::noteMute(std::uint32_t sink, bool muted) {
+    const auto found = std::ranges::find(known_.sinks.devices, sink, &PulseDevice::index);
+    if (found != known_.sinks.devices.end())
+        found->isMuted = muted;
 }
 
 void PulseConnection::forgetDevices() {

@@ -10,6 +10,7 @@ struct PulseDevice {
     std::uint32_t index = 0; ///< The server's number for it, which a restarted server gives out again.
     std::uint32_t sampleRate = 0;
     QString monitoredSink; ///< The name of the sink whose sound this source carries, if it is a monitor.
+    bool isMuted = false;  ///< For a sink.
 };
 
 /// The server's sources, or its sinks, at one moment.

@@ -13,12 +13,8 @@ namespace {
 constexpr auto fragmentLength = 10ms;
 constexpr auto shortestReadInterval = 4ms;
 
-/// Waking a sleeping sound card or switching a headset's profile can take the server more than a second.
-constexpr auto openingLimit = 2s;
-
-auto failed(const char* step, int error) {
-    return failure(AudioSystem::OpenFailure{.isDeviceGone = error == PA_ERR_NOENTITY,
-                                            .reason = QString("%1 %2").arg(step).arg(-error)});
+OpenFailure failed(const char* step, int error) {
+    return {.isDeviceGone = error == PA_ERR_NOENTITY, .reason = QString("%1 %2").arg(step).arg(-error)};
 }
 
 void disconnectOnceReady(pa_stream* stream, void*) {
@@ -44,21 +40,22 @@ PulseInputStream::PulseInputStream(PulseLoop& loop, PulseDevice source, AudioSys
 PulseInputStream::~PulseInputStream() {
     const std::scoped_lock lock(loop_);
     delayedRead_.cancel();
+    dropLink_.cancel();
     stream_.reset();
 }
 
-Result<void, AudioSystem::OpenFailure> PulseInputStream::open(PulseConnection& connection) {
+Result<void, OpenFailure> PulseInputStream::open(PulseConnection& connection) {
     if (connection.isStalled())
-        return failed("Start", PA_ERR_TIMEOUT);
+        return failure(failed("Start", PA_ERR_TIMEOUT));
     pa_context* context = connection.context();
     const pa_sample_spec format{.format = PA_SAMPLE_FLOAT32NE, .rate = source_.sampleRate, .channels = 1};
     stream_.reset(pa_stream_new(context, "Dictation", &format, nullptr));
     if (!stream_)
-        return failed("StreamFormat", pa_context_errno(context));
+        return failure(failed("StreamFormat", pa_context_errno(context)));
 
     pa_stream* stream = stream_.get();
     pa_stream_set_state_callback(
-        stream, [](pa_stream*, void* loop) { static_cast<PulseLoop*>(loop)->wakeWaiters(); }, &loop_);
+        stream, [](pa_stream*, void* self) { static_cast<PulseInputStream*>(self)->stateChanged(); }, this);
     pa_stream_set_read_callback(
         stream,
         [](pa_stream*, std::size_t, void* self) { static_cast<PulseInputStream*>(self)->fragmentArrived(); },
@@ -69,21 +66,37 @@ Result<void, AudioSystem::OpenFailure> PulseInputStream::open(PulseConnection& c
         .fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(fragmentLength / 1us, &format))};
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_DONT_MOVE | PA_STREAM_ADJUST_LATENCY);
     if (pa_stream_connect_record(stream, qUtf8Printable(source_.description.uid), &buffering, flags) < 0)
-        return failed("Initialize", pa_context_errno(context));
-
-    const auto isSettled = [stream] { return pa_stream_get_state(stream) != PA_STREAM_CREATING; };
-    if (!connection.waitUntil(isSettled, openingLimit))
-        return failed("Start", PA_ERR_TIMEOUT);
-    if (pa_stream_get_state(stream) != PA_STREAM_READY)
-        return failed("Start", pa_context_errno(context));
+        return failure(failed("Initialize", pa_context_errno(context)));
     return {};
 }
 
 std::optional<DeviceID> PulseInputStream::currentDevice() const {
     const std::scoped_lock lock(loop_);
-    const bool isOnSource = pa_stream_get_state(stream_.get()) == PA_STREAM_READY &&
-                            pa_stream_get_device_index(stream_.get()) == source_.index;
+    const pa_stream_state_t state = pa_stream_get_state(stream_.get());
+    const bool isOnSource = state == PA_STREAM_CREATING ||
+                            (state == PA_STREAM_READY && pa_stream_get_device_index(stream_.get()) == source_.index);
     return isOnSource ? std::optional(source_.description.id) : std::nullopt;
+}
+
+std::optional<OpenFailure> PulseInputStream::refusal() const {
+    const std::scoped_lock lock(loop_);
+    return failure_;
+}
+
+/// A stream that fails once it has started has lost its source, which `currentDevice` tells.
+void PulseInputStream::stateChanged() {
+    const pa_stream_state_t state = pa_stream_get_state(stream_.get());
+    if (state == PA_STREAM_READY)
+        hasStarted_ = true;
+    if (state != PA_STREAM_FAILED || hasStarted_)
+        return;
+    pa_context* context = pa_stream_get_context(stream_.get());
+    const int error = pa_context_errno(context);
+    failure_ = failed("Start", error);
+    // The library has stopped waiting for the server. Should it wake up, it would start a stream that
+    // nobody can close, so the link has to go; not from inside this callback, though.
+    if (error == PA_ERR_TIMEOUT)
+        dropLink_ = loop_.after(Duration::zero(), [context] { pa_context_disconnect(context); });
 }
 
 /// After a hiccup of the machine the backlog comes as dozens of fragments at once, more than the receiver has

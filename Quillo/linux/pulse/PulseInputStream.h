@@ -16,13 +16,15 @@ public:
     PulseInputStream(PulseLoop& loop, PulseDevice source, AudioSystem::BlockHandler handler);
     ~PulseInputStream() override;
 
-    /// Waits until the server has started it. Call it once, with the loop's lock held.
-    Result<void, AudioSystem::OpenFailure> open(PulseConnection& connection);
+    /// Asks the server to start it, and does not wait. Call it once, with the loop's lock held.
+    Result<void, OpenFailure> open(PulseConnection& connection);
 
     double sampleRate() const override { return source_.sampleRate; }
     std::optional<DeviceID> currentDevice() const override;
+    std::optional<OpenFailure> refusal() const override;
 
 private:
+    void stateChanged();
     void fragmentArrived();
     void read();
     void handOver();
@@ -31,6 +33,11 @@ private:
     const PulseDevice source_;
     const AudioSystem::BlockHandler handler_;
     std::unique_ptr<pa_stream, void (*)(pa_stream*)> stream_;
+
+    // Under the loop's lock.
+    bool hasStarted_ = false;
+    std::optional<OpenFailure> failure_;
+    Cancellable dropLink_;
 
     // On the loop's thread.
     std::vector<float> block_;

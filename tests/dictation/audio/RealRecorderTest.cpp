@@ -11,7 +11,10 @@ std::ptrdiff_t loudCount(const Samples& samples) {
 
 struct RealRecorderTest : RealServerFixture {
     RealRecorderTest() {
-        recorder.onInterruption = [this] { ++interruptions; };
+        recorder.onInterruption = [this](const std::optional<RecorderError>& refusal) {
+            ++interruptions;
+            lastRefusal = refusal;
+        };
     }
 
     bool hearsTheRoom() {

@@ -11,7 +11,10 @@ constexpr DeviceID usb = 2;
 
 struct RecorderSupervisionTest : RecorderFixture {
     RecorderSupervisionTest() {
-        recorder.onInterruption = [this] { ++interruptions; };
+        recorder.onInterruption = [this](const std::optional<RecorderError>& refusal) {
+            ++interruptions;
+            lastRefusal = refusal;
+        };
     }
 
     /// The microphone, delivering nothing meanwhile, is opened again after exactly this long.
