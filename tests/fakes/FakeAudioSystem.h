@@ -60,6 +60,12 @@ public:
         }
     }
 
+    /// The system refuses, after all, the streams that have been opened.
+    void refuseOpenStreams(const OpenFailure& failure) {
+        for (Stream* stream : streams_)
+            stream->refused = failure;
+    }
+
     /// The devices of the open streams, oldest first.
     std::vector<DeviceID> openDevices() const {
         std::vector<DeviceID> devices(streams_.size());
@@ -86,7 +92,6 @@ public:
     double sampleRate = 16000;
     int failingOpens = 0; ///< So many of the next attempts fail.
     int openAttempts = 0;
-    std::optional<OpenFailure> lateRefusal; ///< New streams open, and are then refused with this.
     std::optional<DeviceID> divertsTo; ///< New streams end up on this device, whichever was asked for.
 
     std::vector<AudioDevice> outputDevices{{speaker, "speaker", "扬声器"}};
@@ -101,7 +106,7 @@ public:
 private:
     struct Stream final : InputStream {
         Stream(FakeAudioSystem& system, DeviceID device, BlockHandler handler)
-            : system(system), device(device), handler(std::move(handler)), refused(system.lateRefusal) {
+            : system(system), device(device), handler(std::move(handler)) {
             system.streams_.push_back(this);
         }
         ~Stream() override { std::erase(system.streams_, this); }
@@ -120,7 +125,7 @@ private:
 
     bool hasInput(DeviceID id) const { return std::ranges::count(inputDevices, id, &AudioDevice::id) > 0; }
 
-    std::vector<const Stream*> streams_;
+    std::vector<Stream*> streams_;
 };
 
 } // namespace quillo::test

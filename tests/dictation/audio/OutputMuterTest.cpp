@@ -121,5 +121,33 @@ TEST_F(OutputMuterTest, TheNoteAboutAnAbsentOutputOutlastsLaunchesAndTakesOnAnot
     EXPECT_FALSE(note());
 }
 
+TEST_F(OutputMuterTest, TheNoteStaysUntilTheSystemHasConfirmedTheUnmute) {
+    audio.holdsAnswers = true;
+    muter.muteIfNeeded();
+    muter.restore();
+    audio.answerHeld(false);
+    EXPECT_EQ(note(), "speaker") << "the system may yet carry out the mute";
+
+    // It answers again, and has muted after all.
+    audio.holdsAnswers = false;
+    audio.muted[speaker] = true;
+    audio.inputsChanged.send();
+    EXPECT_FALSE(audio.muted[speaker]);
+    EXPECT_FALSE(note());
+}
+
+TEST_F(OutputMuterTest, AnUnmuteConfirmedDuringTheNextTakeLeavesThatTakesNote) {
+    audio.holdsAnswers = true;
+    muter.muteIfNeeded();
+    muter.restore();
+    muter.muteIfNeeded();
+    audio.answerHeld(true);
+    EXPECT_EQ(note(), "speaker");
+    muter.restore();
+    audio.answerHeld(true);
+    EXPECT_FALSE(audio.muted[speaker]);
+    EXPECT_FALSE(note());
+}
+
 } // namespace
 } // namespace quillo::test

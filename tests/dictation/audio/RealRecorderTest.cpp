@@ -34,6 +34,7 @@ struct RealRecorderTest : RealServerFixture {
     }
 
     int interruptions = 0;
+    std::optional<RecorderError> lastRefusal;
 };
 
 TEST_F(RealRecorderTest, ATakeGoesOnWithAnotherMicrophoneWhenItsOwnIsRemoved) {
@@ -56,6 +57,7 @@ TEST_F(RealRecorderTest, ATakeIsGivenUpWhenTheServerDiesAndTheFirstOneAfterItsRe
     ASSERT_TRUE(waitUntil([this] { return interruptions == 1; }));
     EXPECT_EQ(recorder.start().error(), RecorderError::noInputDevice());
     server.start();
+    ASSERT_TRUE(waitUntil([this] { return audio.defaultInput().has_value(); }));
     expectTheNextTakeToWork();
 }
 
@@ -64,7 +66,10 @@ TEST_F(RealRecorderTest, ATakeIsGivenUpWhenTheServerHangs) {
     ASSERT_TRUE(records(1600));
     server.server().sendSignal(SIGSTOP);
     ASSERT_TRUE(waitUntil([this] { return interruptions == 1; }));
-    EXPECT_EQ(recorder.start().error().kind, RecorderError::Kind::startFailed);
+    EXPECT_EQ(lastRefusal, std::nullopt);
+    // Nothing waits for the server: the take begins, and its watchdog gives it up in turn.
+    ASSERT_TRUE(recorder.start());
+    ASSERT_TRUE(waitUntil([this] { return interruptions == 2; }, 30s));
     server.server().sendSignal(SIGCONT);
     ASSERT_TRUE(waitUntil([this] { return audio.recordingProcesses().has_value(); }));
     EXPECT_TRUE(hasOpenStreams(0));

@@ -27,6 +27,7 @@ struct RecorderSupervisionTest : RecorderFixture {
     }
 
     int interruptions = 0;
+    std::optional<RecorderError> lastRefusal;
 };
 
 TEST_F(RecorderSupervisionTest, TheWarmCaptureStaysClosedUntilEverySuspensionHasEnded) {
@@ -174,12 +175,32 @@ TEST_F(RecorderSupervisionTest, AStalledTakeIsRestartedThreeTimesAndThenGivenUp)
     }
 }
 
+TEST_F(RecorderSupervisionTest, AMicrophoneThatTheSystemRefusesLateIsTriedOnceMoreAndThenReportedAsAtTheStart) {
+    const auto refusal = OpenFailure{.reason = "Start -3"};
+    for (const bool refusesAgain : {false, true}) {
+        audio.openAttempts = 0;
+        ASSERT_TRUE(recorder.start());
+        audio.refuseOpenStreams(refusal);
+        scheduler.advance(500ms);
+        EXPECT_EQ(audio.openAttempts, 2);
+        if (refusesAgain)
+            audio.refuseOpenStreams(refusal);
+        hear(1s);
+        EXPECT_EQ(recorder.isRecording(), !refusesAgain);
+        EXPECT_EQ(audio.openAttempts, 2) << "one more try, as at the start";
+        recorder.stop();
+    }
+    EXPECT_EQ(interruptions, 1);
+    EXPECT_EQ(lastRefusal, RecorderError::startFailed("Start -3"));
+}
+
 TEST_F(RecorderSupervisionTest, ATakeIsGivenUpWhenNoMicrophoneIsLeft) {
     ASSERT_TRUE(recorder.start());
     hear(1s);
     audio.unplug(builtIn);
     scheduler.advance(350ms);
     EXPECT_EQ(interruptions, 1);
+    EXPECT_EQ(lastRefusal, std::nullopt);
     EXPECT_FALSE(recorder.isRecording());
 }
 

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <stdexcept>
 
 namespace quillo::test {
 namespace {
@@ -40,6 +41,19 @@ struct PulseAudioSystemTest : testing::Test {
         scheduler.runPending();
     }
 
+    /// The answer to the request, or none when it was not sent.
+    std::optional<bool> mute(DeviceID output, bool muted) {
+        std::optional<bool> answer;
+        if (!audio.setMuted(output, muted, [&](bool isDone) { answer = isDone; }))
+            return std::nullopt;
+        if (!waitUntil([&] {
+                scheduler.runPending();
+                return answer.has_value();
+            }, 60s))
+            throw std::runtime_error("the mute was never answered");
+        return answer;
+    }
+
     void SetUp() override { ASSERT_TRUE(isAnnounced()); }
 
     TestSoundServer server{"format=s24le rate=44100 channels=4"};
@@ -69,6 +83,7 @@ TEST_F(PulseAudioSystemTest, FollowsTheDevicesAndNeverReusesAnID) {
     // The new server gives the microphone the index that it had before.
     stopServer();
     server.start();
+    ASSERT_TRUE(waitUntil([this] { return input("microphone").has_value(); }));
     EXPECT_GT(input("microphone").value().id, headset.id);
 }
 
@@ -109,7 +124,7 @@ TEST_F(PulseAudioSystemTest, RecordingAndMutingAreNoNewsAndNothingIsPolled) {
     const int before = announcements;
     const DeviceID speaker = audio.defaultOutput().value();
     EXPECT_TRUE(open(audio.defaultInput().value()));
-    EXPECT_TRUE(audio.setMuted(speaker, true));
+    EXPECT_EQ(mute(speaker, true), true);
     EXPECT_TRUE(server.isSpeakerMuted());
     EXPECT_EQ(audio.isMuted(speaker), true);
     EXPECT_EQ(server.recordingStreamCount(), 0);
@@ -129,7 +144,7 @@ TEST_F(PulseAudioSystemTest, WithoutAServerEverythingIsAbsentUntilItReconnectsBy
     EXPECT_THAT(audio.outputs(), IsEmpty());
     EXPECT_TRUE(open(microphone).error().isDeviceGone);
     EXPECT_FALSE(audio.isMuted(speaker));
-    EXPECT_FALSE(audio.setMuted(speaker, true));
+    EXPECT_FALSE(mute(speaker, true));
     EXPECT_FALSE(audio.recordingProcesses());
 
     // Attempts after 1, 2, 4, 8 and 16 s, and then every 16 s.
@@ -142,28 +157,67 @@ TEST_F(PulseAudioSystemTest, WithoutAServerEverythingIsAbsentUntilItReconnectsBy
     EXPECT_TRUE(input("microphone"));
 }
 
-TEST_F(PulseAudioSystemTest, AHungServerLeavesNeitherAMuteNorAnOpenMicrophoneBehind) {
+TEST_F(PulseAudioSystemTest, AHungServerIsNotWaitedForAndItsRequestsGoOnWhenItWakes) {
     const DeviceID microphone = audio.defaultInput().value();
     const DeviceID speaker = audio.defaultOutput().value();
+    std::vector<bool> answers;
+    const auto answer = [&](bool isDone) { answers.push_back(isDone); };
 
     server.server().sendSignal(SIGSTOP);
-    EXPECT_EQ(open(microphone).error().reason, "Start -8");
-    // Each of these would take a second if the server were waited for again, and the test would time out.
-    for (int call = 0; call < 300; ++call)
-        ASSERT_FALSE(open(microphone) || audio.setMuted(speaker, true) || audio.recordingProcesses());
-    EXPECT_EQ(audio.defaultInput(), microphone);
+    auto stream = open(microphone).value();
+    EXPECT_EQ(stream->currentDevice(), microphone) << "not started yet, but pinned";
+    ASSERT_TRUE(audio.setMuted(speaker, true, answer));
+    ASSERT_TRUE(audio.setMuted(speaker, false, answer));
+    ASSERT_TRUE(audio.setMuted(speaker, true, answer));
+    EXPECT_EQ(audio.isMuted(speaker), true) << "as last asked";
+    // Each of these would take a second if the server were waited for, and the test would time out.
+    for (int call = 0; call < 100; ++call)
+        ASSERT_TRUE(!audio.inputs().empty() && audio.isMuted(speaker) && open(microphone));
+    scheduler.runPending();
+    EXPECT_THAT(answers, IsEmpty());
+
     server.server().sendSignal(SIGCONT);
-    ASSERT_TRUE(isAnnounced());
-    EXPECT_THAT(audio.recordingProcesses().value(), IsEmpty());
+    ASSERT_TRUE(waitUntil([&] {
+        scheduler.runPending();
+        return answers.size() == 3;
+    }));
+    EXPECT_THAT(answers, ElementsAre(true, true, true));
+    EXPECT_TRUE(server.isSpeakerMuted());
+    EXPECT_EQ(mute(speaker, false), true);
+    EXPECT_FALSE(server.isSpeakerMuted());
+    EXPECT_TRUE(waitUntil([&] { return frames > 0; }));
+    EXPECT_FALSE(stream->refusal());
+
+    // Streams that were given up before the server woke are closed once it has started them.
+    stream.reset();
+    EXPECT_TRUE(waitUntil([&] { return server.recordingStreamCount() == 0; }));
+}
+
+TEST(PulseAudioSystemAnswers, AMuteUnansweredInTimeIsNotConfirmedAndTheLinkIsRenewed) {
+    TestSoundServer server;
+    ManualScheduler scheduler;
+    PulseAudioSystem audio(scheduler, 1s);
+    const DeviceID speaker = audio.defaultOutput().value();
+    std::vector<bool> answers;
 
     server.server().sendSignal(SIGSTOP);
-    EXPECT_FALSE(audio.setMuted(speaker, true));
-    server.server().sendSignal(SIGCONT);
-    ASSERT_TRUE(waitUntil([&] { return audio.isMuted(speaker).has_value(); }));
-    EXPECT_TRUE(waitUntil([this] { return !server.isSpeakerMuted(); }));
+    ASSERT_TRUE(audio.setMuted(speaker, true, [&](bool isDone) { answers.push_back(isDone); }));
+    ASSERT_TRUE(audio.setMuted(speaker, false, [&](bool isDone) { answers.push_back(isDone); }));
+    ASSERT_TRUE(waitUntil([&] {
+        scheduler.runPending();
+        return answers.size() == 2;
+    }));
+    EXPECT_THAT(answers, ElementsAre(false, false));
+    EXPECT_THAT(audio.outputs(), IsEmpty()) << "the link has gone";
 
-    const auto stream = open(microphone).value();
-    EXPECT_THAT(audio.recordingProcesses().value(), ElementsAre(getpid()));
+    // The mute that the server had received is carried out, the unmute that waited for it is not.
+    server.server().sendSignal(SIGCONT);
+    EXPECT_TRUE(waitUntil([&] { return server.isSpeakerMuted(); }));
+    scheduler.advance(1s);
+    EXPECT_TRUE(waitUntil([&] {
+        const auto back = findDevice(audio.outputs(), &AudioDevice::uid, QString("speaker"));
+        return back && audio.isMuted(back->id) == true;
+    }));
 }
 
 TEST(PulseAudioSystemAtLaunch, AServerThatHangsFromTheStartIsWaitedForOnce) {
