@@ -63,9 +63,9 @@ public:
     virtual std::optional<OpenFailure> refusal() const = 0;
 };
 
-/// Microphones and speakers. No call but `recordingProcesses` waits for the system: devices are known from what
-/// it last announced, and requests go out without waiting for the answer. Without a link to the system the
-/// results are empty or a failure. Main thread unless said otherwise.
+/// Microphones and speakers. No call but `recordingProcesses` waits for the system: devices are known from
+/// what it last announced, and requests go out without waiting for the answer. Without a link to the system
+/// the results are empty or a failure. Main thread unless said otherwise.
 class AudioSystem {
 public:
     static constexpr std::size_t largestBlock = 4096; ///< In frames.

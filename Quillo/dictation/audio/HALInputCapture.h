@@ -19,8 +19,8 @@ public:
     HALInputCapture(Scheduler& scheduler, AudioSystem& audio);
     ~HALInputCapture();
 
-    /// Ends an earlier run first. Gives the device's sample rate; after a failure nothing is open. It does not
-    /// wait for the system to start the device: that may still fail, as `refusal` tells.
+    /// Ends an earlier run first. Gives the device's sample rate; after a failure nothing is open. It does
+    /// not wait for the system to start the device: that may still fail, as `refusal` tells.
     Result<double, RecorderError> start(DeviceID device);
 
     /// Blocks that are already waiting are delivered before it returns, and none after. Safe in any state.

@@ -88,10 +88,10 @@ void PulseAudioSystem::sendMute(MuteRequest& request) {
         if (pa_operation_get_state(operation) != PA_OPERATION_RUNNING)
             static_cast<MuteRequest*>(request)->system->finishMute(*static_cast<MuteRequest*>(request));
     };
-    pa_operation* operation = connection_.context() ? pa_context_set_sink_mute_by_index(
-                                                          connection_.context(), request.sink, request.muted,
-                                                          onAnswer, &request)
-                                                    : nullptr;
+    pa_operation* operation = connection_.context()
+                                  ? pa_context_set_sink_mute_by_index(connection_.context(), request.sink,
+                                                                      request.muted, onAnswer, &request)
+                                  : nullptr;
     if (!operation) {
         finishMute(request);
         return;
@@ -112,9 +112,8 @@ void PulseAudioSystem::finishMute(MuteRequest& request) {
     if (finished->isDone)
         connection_.noteMute(finished->sink, finished->muted);
     if (finished->answer)
-        scheduler_.post(lifetime_.guard([answer = std::move(finished->answer), isDone = finished->isDone] {
-            answer(isDone);
-        }));
+        scheduler_.post(lifetime_.guard(
+            [answer = std::move(finished->answer), isDone = finished->isDone] { answer(isDone); }));
     if (requests.empty())
         muteRequests_.erase(finished->sink);
     else

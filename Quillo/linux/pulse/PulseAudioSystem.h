@@ -64,8 +64,8 @@ private:
     const Duration answerLimit_;
     Lifetime lifetime_;
     PulseLoop loop_;
-    /// By sink, under the loop's lock; the first of each is with the server. The link, when it goes, ends them
-    /// all, so it goes first.
+    /// By sink, under the loop's lock; the first of each is with the server. The link, when it goes, ends
+    /// them all, so it goes first.
     std::map<std::uint32_t, std::deque<std::unique_ptr<MuteRequest>>> muteRequests_;
     PulseConnection connection_;
 

@@ -73,8 +73,9 @@ Result<void, OpenFailure> PulseInputStream::open(PulseConnection& connection) {
 std::optional<DeviceID> PulseInputStream::currentDevice() const {
     const std::scoped_lock lock(loop_);
     const pa_stream_state_t state = pa_stream_get_state(stream_.get());
-    const bool isOnSource = state == PA_STREAM_CREATING ||
-                            (state == PA_STREAM_READY && pa_stream_get_device_index(stream_.get()) == source_.index);
+    const bool isOnSource =
+        state == PA_STREAM_CREATING ||
+        (state == PA_STREAM_READY && pa_stream_get_device_index(stream_.get()) == source_.index);
     return isOnSource ? std::optional(source_.description.id) : std::nullopt;
 }
 

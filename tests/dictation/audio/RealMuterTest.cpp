@@ -66,8 +66,8 @@ TEST_F(RealMuterTest, UnmutesASpeakerWhoseServerHungAtTheEndOfTheTakeOnceItWakes
     EXPECT_FALSE(server.isSpeakerMuted());
 }
 
-/// The server stops answering before the mute reaches it, and for longer than an answer is waited for. When it
-/// wakes it carries the mute out, and nothing but the note is left to undo it.
+/// The server stops answering before the mute reaches it, and for longer than an answer is waited for. When
+/// it wakes it carries the mute out, and nothing but the note is left to undo it.
 TEST_F(RealMuterTest, AMuteThatAHungServerCarriesOutLateIsUndoneOnceItAnswersAgain) {
     PulseAudioSystem impatient(scheduler, 1s);
     FakeDefaults ownDefaults;
@@ -83,9 +83,8 @@ TEST_F(RealMuterTest, AMuteThatAHungServerCarriesOutLateIsUndoneOnceItAnswersAga
         EXPECT_TRUE(hasNote());
         server.server().sendSignal(SIGCONT);
         if (!endsWhileHung) {
-            ASSERT_TRUE(waitUntil([&] {
-                return server.isSpeakerMuted() && !impatient.outputs().empty();
-            })) << "the late mute";
+            ASSERT_TRUE(waitUntil([&] { return server.isSpeakerMuted() && !impatient.outputs().empty(); }))
+                << "the late mute";
             late.restore();
         }
         EXPECT_TRUE(waitUntil([&] { return !server.isSpeakerMuted() && !hasNote(); }));

@@ -175,7 +175,8 @@ TEST_F(RecorderSupervisionTest, AStalledTakeIsRestartedThreeTimesAndThenGivenUp)
     }
 }
 
-TEST_F(RecorderSupervisionTest, AMicrophoneThatTheSystemRefusesLateIsTriedOnceMoreAndThenReportedAsAtTheStart) {
+TEST_F(RecorderSupervisionTest,
+       AMicrophoneThatTheSystemRefusesLateIsTriedOnceMoreAndThenReportedAsAtTheStart) {
     const auto refusal = OpenFailure{.reason = "Start -3"};
     for (const bool refusesAgain : {false, true}) {
         audio.openAttempts = 0;

@@ -46,10 +46,12 @@ struct PulseAudioSystemTest : testing::Test {
         std::optional<bool> answer;
         if (!audio.setMuted(output, muted, [&](bool isDone) { answer = isDone; }))
             return std::nullopt;
-        if (!waitUntil([&] {
-                scheduler.runPending();
-                return answer.has_value();
-            }, 60s))
+        if (!waitUntil(
+                [&] {
+                    scheduler.runPending();
+                    return answer.has_value();
+                },
+                60s))
             throw std::runtime_error("the mute was never answered");
         return answer;
     }
