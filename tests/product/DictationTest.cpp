@@ -25,6 +25,14 @@ struct DictationTest : testing::Test, ProductDesktop {
         EXPECT_EQ(arrived("今天"), "今天");
     }
 
+    /// Speaks over the field and lets go over the terminal, so that the take ends as a copy.
+    void dictateThenSwitchApplications(const QString& words) {
+        hold();
+        say(words);
+        terminal.focus();
+        keyboard.release(hotkey);
+    }
+
     static QString clipboard(const QString& target = "UTF8_STRING") {
         ChildProcess reader("xclip", {"-selection", "clipboard", "-out", "-target", target});
         reader.waitForExit();
@@ -107,10 +115,7 @@ TEST_F(DictationTest, ATakeOfMoreThanThirtySecondsArrivesWhole) {
 TEST_F(DictationTest, AfterAChangeOfApplicationTheTextIsLeftOnTheClipboard) {
     QtField field(display);
     launchReady();
-    hold();
-    say("你好");
-    terminal.focus();
-    keyboard.release(hotkey);
+    dictateThenSwitchApplications("你好");
     EXPECT_TRUE(waitUntil([] { return clipboard() == "你好"; }));
     expectNothingButTheNextTake();
     EXPECT_EQ(field.text(), "");
@@ -120,10 +125,7 @@ TEST_F(DictationTest, WithAClipboardManagerTheTextOutlivesQuillo) {
     const ClipboardManager manager;
     QtField field(display);
     launchReady();
-    hold();
-    say("你好");
-    terminal.focus();
-    keyboard.release(hotkey);
+    dictateThenSwitchApplications("你好");
     ASSERT_TRUE(waitUntil([] { return clipboard() == "你好"; }));
     quillo->sendSignal(SIGTERM);
     EXPECT_EQ(quillo->waitForExit(), 0) << quillo->errors();
