@@ -74,8 +74,6 @@ public:
     /// not block.
     using BlockHandler = std::function<void(std::span<const float> block, double sampleRate)>;
 
-    using OpenFailure = quillo::OpenFailure;
-
     /// Runs on the main thread with whether the system has carried the request out; false also when the link
     /// went or the system did not answer in time.
     using Answer = std::function<void(bool isDone)>;

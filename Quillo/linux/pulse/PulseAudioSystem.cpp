@@ -33,8 +33,8 @@ std::optional<DeviceID> PulseAudioSystem::defaultInput() {
     return connection_.sources().defaultDevice();
 }
 
-Result<std::unique_ptr<InputStream>, AudioSystem::OpenFailure>
-PulseAudioSystem::openInput(DeviceID device, BlockHandler handler) {
+Result<std::unique_ptr<InputStream>, OpenFailure> PulseAudioSystem::openInput(DeviceID device,
+                                                                              BlockHandler handler) {
     const auto lock = lockConnected();
     const auto source = connection_.sources().find(device);
     if (!source)
