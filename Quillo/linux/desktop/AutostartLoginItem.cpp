@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QMap>
-#include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -51,14 +50,6 @@ QString commandFor(const QString& executable) {
     return escapedValue(shell + quotedArgument(executable));
 }
 
-/// Also knows a command that the user or the desktop has written: with arguments, by name, through a link.
-bool startsExecutable(const QString& command, const QString& executable) {
-    if (command.startsWith(commandFor(executable)))
-        return true;
-    const QString program = QStandardPaths::findExecutable(QProcess::splitCommand(command).value(0));
-    return QFileInfo(program).canonicalFilePath() == executable;
-}
-
 /// The words of a command as the desktop reads them: still escaped as a value, quoted as in a shell.
 QStringList commandWords(const QString& command) {
     QString text = command;
@@ -88,16 +79,31 @@ QStringList commandWords(const QString& command) {
     return words;
 }
 
+/// The program that a command starts: its first word, or the one after the shell that `commandFor` puts in
+/// front of a path that needs it.
+QString startedProgram(const QString& command) {
+    const QStringList words = commandWords(command);
+    const bool isThroughShell = words.size() > 3 && words[1] == "-c" && words[2] == R"(exec "$0")";
+    return words.value(isThroughShell ? 3 : 0);
+}
+
+/// Where a program by that name or path lies, links resolved; empty when there is none.
+QString programPath(const QString& program) {
+    return QFileInfo(QStandardPaths::findExecutable(program)).canonicalFilePath();
+}
+
+/// Also knows a command that the user or the desktop has written: with arguments, by name, through a link.
+bool startsExecutable(const QString& command, const QString& executable) {
+    return command.startsWith(commandFor(executable)) || programPath(startedProgram(command)) == executable;
+}
+
 /// Every copy of Quillo is installed as a program named "quillo", and its entry starts that program, through
 /// the shell when the path needs it.
 bool startsAnyQuillo(const QString& command) {
-    const QStringList words = commandWords(command);
-    const bool isThroughShell = words.size() > 3 && words[1] == "-c" && words[2] == R"(exec "$0")";
-    const QString program = words.value(isThroughShell ? 3 : 0);
+    const QString program = startedProgram(command);
     const auto isQuillo = [](const QString& path) { return QFileInfo(path).fileName() == "quillo"; };
     // A copy that has since been deleted still counts: its entry is as much a leftover.
-    return isQuillo(program) ||
-           isQuillo(QFileInfo(QStandardPaths::findExecutable(program)).canonicalFilePath());
+    return isQuillo(program) || isQuillo(programPath(program));
 }
 
 QString writeError(const QString& path, const QString& reason) {
