@@ -13,12 +13,6 @@ namespace {
 
 using test::ProductDesktop;
 
-QString clipboard() {
-    test::ChildProcess reader("xclip", {"-selection", "clipboard", "-out", "-target", "UTF8_STRING"});
-    reader.waitForExit();
-    return reader.output();
-}
-
 Duration median(std::vector<Duration> durations) {
     std::ranges::sort(durations);
     return durations[durations.size() / 2];
@@ -45,11 +39,8 @@ std::optional<Duration> quit(ProductDesktop& desktop) {
 void launchAndCopy(ProductDesktop& desktop, const test::QtField& field, const test::Terminal& terminal) {
     desktop.launchReady();
     field.focus();
-    desktop.hold();
-    desktop.say("你好");
-    terminal.focus();
-    desktop.keyboard.release(ProductDesktop::hotkey);
-    if (!test::waitUntil([] { return clipboard() == "你好"; }))
+    desktop.dictateThenSwitchTo(terminal, "你好");
+    if (!test::waitUntil([] { return test::clipboardText() == "你好"; }))
         throw std::runtime_error("the take was not copied");
 }
 
@@ -70,13 +61,13 @@ void QuitWithTheClipboard(benchmark::State& state) {
         if (!withText)
             return state.SkipWithError("Quillo did not end well");
         // Else what was timed was not a handover, or not one that worked.
-        if (clipboard() != (manager ? "你好" : ""))
+        if (test::clipboardText() != (manager ? "你好" : ""))
             return state.SkipWithError("the clipboard is not what the quit should leave");
 
         launchAndCopy(desktop, field, terminal);
         test::ChildProcess other("xclip", {"-selection", "clipboard", "-in", "-quiet"});
         other.finishInput("别的");
-        if (!test::waitUntil([] { return clipboard() == "别的"; }))
+        if (!test::waitUntil([] { return test::clipboardText() == "别的"; }))
             return state.SkipWithError("xclip did not take the clipboard");
         const auto withoutText = quit(desktop);
         if (!withoutText)

@@ -1,5 +1,7 @@
 #include "desktop/ProductDesktop.h"
 
+#include "desktop/TestApplications.h"
+
 #include "support/Files.h"
 #include "support/Testing.h"
 #include "support/ToneSpeech.h"
@@ -87,6 +89,13 @@ void ProductDesktop::say(const QString& words) {
 void ProductDesktop::dictate(const QString& words) {
     hold();
     say(words);
+    keyboard.release(hotkey);
+}
+
+void ProductDesktop::dictateThenSwitchTo(const TestApplication& other, const QString& words) {
+    hold();
+    say(words);
+    other.focus();
     keyboard.release(hotkey);
 }
 

@@ -11,6 +11,8 @@
 
 namespace quillo::test {
 
+class TestApplication;
+
 /// A private desktop with the real Quillo installed on it, hearing with the tone models, and a user to work
 /// it. Quillo is seen from outside only. Whatever waits throws when the wait is in vain.
 struct ProductDesktop {
@@ -51,6 +53,9 @@ struct ProductDesktop {
 
     /// Holds the hotkey, speaks and lets go.
     void dictate(const QString& words);
+
+    /// The same, but lets go once `other` is in front, so that the take ends as a copy.
+    void dictateThenSwitchTo(const TestApplication& other, const QString& words);
 
     void waitForOverlay(Overlay::Display wanted);
 

@@ -99,6 +99,12 @@ QStringList KeyLogger::events() {
     return events;
 }
 
+QString clipboardText(const QString& target) {
+    ChildProcess reader("xclip", {"-selection", "clipboard", "-out", "-target", target});
+    reader.waitForExit();
+    return reader.output();
+}
+
 ClipboardManager::ClipboardManager()
     : settingsStore_(settingsStore(), {}),
       daemon_("xfsettingsd", {"--disable-wm-check"}, {{"NO_AT_BRIDGE", "1"}}) {

@@ -67,6 +67,9 @@ public:
     QStringList events();
 };
 
+/// What a program that pastes gets from the CLIPBOARD selection as that target; empty when there is nothing.
+QString clipboardText(const QString& target = "UTF8_STRING");
+
 /// The clipboard manager of the Xfce desktop's settings daemon, on the test's display and bus. It keeps what
 /// a program leaves on the clipboard only when that program hands it over.
 class ClipboardManager {

@@ -25,20 +25,6 @@ struct DictationTest : testing::Test, ProductDesktop {
         EXPECT_EQ(arrived("今天"), "今天");
     }
 
-    /// Speaks over the field and lets go over the terminal, so that the take ends as a copy.
-    void dictateThenSwitchApplications(const QString& words) {
-        hold();
-        say(words);
-        terminal.focus();
-        keyboard.release(hotkey);
-    }
-
-    static QString clipboard(const QString& target = "UTF8_STRING") {
-        ChildProcess reader("xclip", {"-selection", "clipboard", "-out", "-target", target});
-        reader.waitForExit();
-        return reader.output();
-    }
-
     Terminal terminal{display};
 };
 
@@ -115,8 +101,8 @@ TEST_F(DictationTest, ATakeOfMoreThanThirtySecondsArrivesWhole) {
 TEST_F(DictationTest, AfterAChangeOfApplicationTheTextIsLeftOnTheClipboard) {
     QtField field(display);
     launchReady();
-    dictateThenSwitchApplications("你好");
-    EXPECT_TRUE(waitUntil([] { return clipboard() == "你好"; }));
+    dictateThenSwitchTo(terminal, "你好");
+    EXPECT_TRUE(waitUntil([] { return clipboardText() == "你好"; }));
     expectNothingButTheNextTake();
     EXPECT_EQ(field.text(), "");
 }
@@ -125,21 +111,21 @@ TEST_F(DictationTest, WithAClipboardManagerTheTextOutlivesQuillo) {
     const ClipboardManager manager;
     QtField field(display);
     launchReady();
-    dictateThenSwitchApplications("你好");
-    ASSERT_TRUE(waitUntil([] { return clipboard() == "你好"; }));
+    dictateThenSwitchTo(terminal, "你好");
+    ASSERT_TRUE(waitUntil([] { return clipboardText() == "你好"; }));
     quillo->sendSignal(SIGTERM);
     EXPECT_EQ(quillo->waitForExit(), 0) << quillo->errors();
-    EXPECT_EQ(clipboard(), "你好");
+    EXPECT_EQ(clipboardText(), "你好");
 
     // A paste that nothing has taken yet is kept as an ordinary copy.
     const KeyLogger window(display);
     launchReady();
     dictate("今天");
-    ASSERT_TRUE(waitUntil([] { return clipboard("TARGETS").contains("x-kde-passwordManagerHint"); }));
+    ASSERT_TRUE(waitUntil([] { return clipboardText("TARGETS").contains("x-kde-passwordManagerHint"); }));
     quillo->sendSignal(SIGTERM);
     EXPECT_EQ(quillo->waitForExit(), 0) << quillo->errors();
-    EXPECT_EQ(clipboard(), "今天");
-    EXPECT_FALSE(clipboard("TARGETS").contains("x-kde-passwordManagerHint"));
+    EXPECT_EQ(clipboardText(), "今天");
+    EXPECT_FALSE(clipboardText("TARGETS").contains("x-kde-passwordManagerHint"));
 }
 
 TEST_F(DictationTest, ASoundServerThatRestartsDuringATakeDoesNotLeaveTheSpeakerMuted) {
