@@ -1,6 +1,7 @@
 // How well the common-word correction mends the slips it is for, and how seldom it harms clean prose,
 // on the built-in lists and ICU.
 #include "Floor.h"
+#include "base/Unicode.h"
 #include "speech/text/CommonWordCorrector.h"
 #include "speech/text/CommonWordLexicon.h"
 #include "speech/text/HotwordCorrector.h"
@@ -56,8 +57,7 @@ const QHash<QString, double>& dictionary() {
 }
 
 int hanCount(const QString& text) {
-    return static_cast<int>(
-        std::ranges::count_if(text, [](QChar unit) { return unit >= u'\u4E00' && unit <= u'\u9FFF'; }));
+    return static_cast<int>(std::ranges::count_if(text, [](const QChar& unit) { return isHan({&unit, 1}); }));
 }
 
 /// The sentences of the prose, each up to its full stop, question or exclamation mark or semicolon.
